@@ -1,7 +1,13 @@
 #include "test_support.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <stdexcept>
 
@@ -37,6 +43,21 @@ void WriteFile(const fs::path& path, const std::string& contents) {
 void InstallMessageFile() {
     fs::copy_file(fs::path(TIDEWARM_RESOURCES_DIR) / "scl.err", "scl.err",
                   fs::copy_options::overwrite_existing);
+}
+
+bool ReturnsAtOnceBesideAFifo(const fs::path& path, const std::function<void()>& call) {
+    if (::mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
+    std::future<void> done = std::async(std::launch::async, call);
+    const bool atOnce = done.wait_for(std::chrono::seconds(1)) == std::future_status::ready;
+    while (done.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+        // Opening a writer ends a reader's wait in open(); the bytes end a wait in read().
+        const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer < 0) continue;
+        [[maybe_unused]] const ssize_t written = ::write(writer, "x\n", 2);
+        ::close(writer);
+    }
+    done.get();
+    return atOnce;
 }
 
 }  // namespace test
