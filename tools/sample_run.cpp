@@ -1,13 +1,11 @@
-// The sample run of `make run`, through the front end's chain as the installers' program runs
-// it, in the user's data folder:
+// The sample run of `make run` without a display, through the front end's chain as the
+// installers' program runs it, in the user's data folder:
 //
-//   sample_run <program folder> [--climate]
+//   sample_run <program folder>
 //
-// With "--climate" it only sets up the data folder and writes the sample weather file into its
-// "Climate" folder when that holds none, so that the installers' program, started next, lists a
-// city on a new user's first start. Otherwise it
-// writes the synthetic ZEFIR weather file into "Climate", creates the database "Tidewarm.mdb"
-// from the reference database when missing, adds a sample client, installer and run (a 40 m2
+// It puts the delivered city of San Francisco into the "Climate" folder when that
+// lacks it (a user's own file of that name is kept), creates the database "Tidewarm.mdb" from
+// the reference database when missing, adds a sample client, installer and run (a 40 m2
 // residential pool heated from mid-May to mid-September), simulates it with TidewarmPro in batch
 // mode, loads its results, computes and stores its economics, prints the run's monthly results
 // and economics from the database, and last builds the run's HTML report "Tidewarm.html" with
@@ -17,10 +15,12 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "city_list.h"
 #include "database_maintenance.h"
+#include "economics.h"
 #include "folders.h"
 #include "frontend_globals.h"
 #include "frontend_strings.h"
@@ -28,12 +28,14 @@
 #include "recordset.h"
 #include "run_economics.h"
 #include "run_report.h"
+#include "file_replace.h"
 #include "simulation_bridge.h"
-#include "weather_files.h"
 
 namespace {
 
-constexpr char kStation[] = "SAMPLE CITY (SYNTHETIC)";
+// A real typical year of a mild coastal city whose cool, foggy summers keep an unheated pool
+// below comfort all season: the collectors work every month, which shows what they are for.
+constexpr char kCityFile[] = "San Francisco Intl Ap CA USA.zfw";
 
 // The Id of the contact named `name`, added when there is none.
 template <typename ContactSet>
@@ -55,18 +57,18 @@ int ContactId(SQLite::Database& connection, const std::string& name, const std::
 // The sample run, with its client and installer, added on `connection`: unglazed collectors
 // facing south, a 29 kW gas heater for every month and a clear bubble blanket from May to
 // September.
-int AddSampleRun(SQLite::Database& connection) {
+int AddSampleRun(SQLite::Database& connection, const std::string& city) {
     CRunsSet run;
     run.m_strFilter = "0";
     run.Open(&connection);
     run.AddNew();
     run.m_TStamp = std::time(nullptr);
-    run.m_Comments = "Sample run on synthetic weather";
+    run.m_Comments = "Sample run";
     run.m_ClientId = ContactId<CClientsSet>(connection, "Sample client", "1 Pool Street");
     run.m_InstallerId = ContactId<CInstallersSet>(connection, "Sample installer", "2 Solar Road");
     run.m_DoubleRun = true;
     run.SetUnits(UnitSystem::SI);
-    run.m_City = kStation;
+    run.m_City = city;
     run.m_OpensMonth = 5;
     run.m_OpensDay = 15;
     run.m_ClosesMonth = 9;
@@ -120,9 +122,12 @@ void PrintEconomics(int runId) {
         {"Loan", e.m_LoanAmount},
         {"Loan payment per year", e.m_LoanPayment},
         {"Life-cycle cost", e.m_LifeCycleCost},
-        {"Net present value", e.m_NetPresentValue},
-        {"Simple payback (years)", e.m_SimplePayback}};
+        {"Net present value", e.m_NetPresentValue}};
     for (const auto& [name, value] : lines) std::printf("  %-26s %10.2f\n", name, value);
+    if (e.m_SimplePayback == kNeverPaysBack)
+        std::printf("  %-26s %10s\n", "Simple payback (years)", "N/A");
+    else
+        std::printf("  %-26s %10.2f\n", "Simple payback (years)", e.m_SimplePayback);
 }
 
 // Sets up the data folder and its weather folder; false after the failure's message.
@@ -136,27 +141,26 @@ bool SetUpFolders(const std::string& programFolder) {
     return true;
 }
 
-// Writes the sample weather file of the synthetic city into the weather folder; false after
-// the failure's message.
-bool WriteSampleClimate() {
-    synthetic::WeatherYear year;
-    year.stationName = kStation;
-    if (synthetic::WriteZefirFile(g_strClimateFolder + "/Sample.zfw", year)) return true;
-    std::fprintf(stderr, "sample_run: cannot write the weather file\n");
-    return false;
-}
-
-// The weather folder given the sample file when it holds no file: a user's own are kept.
-int SampleClimate(const std::string& programFolder) {
-    if (!SetUpFolders(programFolder)) return 1;
-    if (!std::filesystem::is_empty(g_strClimateFolder)) return 0;
-    if (!WriteSampleClimate()) return 1;
-    std::printf("Sample weather file written into %s\n", g_strClimateFolder.c_str());
-    return 0;
+// The station name of the sample city, its file copied into the weather folder from the cities
+// delivered beside the programs when missing; nothing after the failure's message.
+std::optional<std::string> SampleCity(const std::string& programFolder) {
+    const std::string target = g_strClimateFolder + "/" + kCityFile;
+    const std::string delivered =
+        programFolder + "/" + std::string(kClimateFolderName) + "/" + kCityFile;
+    if (const std::optional<Problem> why = CopyFileWhole(delivered, target, ExistingFile::kKeep);
+        why && !std::filesystem::exists(target)) {
+        std::fprintf(stderr, "sample_run: %s\n", why->message.c_str());
+        return std::nullopt;
+    }
+    std::optional<std::string> city = ReadCityName(target);
+    if (!city) std::fprintf(stderr, "sample_run: cannot read the city of %s\n", target.c_str());
+    return city;
 }
 
 int SampleRun(const std::string& programFolder) {
-    if (!SetUpFolders(programFolder) || !WriteSampleClimate()) return 1;
+    if (!SetUpFolders(programFolder)) return 1;
+    const std::optional<std::string> city = SampleCity(programFolder);
+    if (!city) return 1;
     const std::string data = DataFolder();
     LoadCityList();
     g_strDatabasePath = data + "/Tidewarm.mdb";
@@ -165,7 +169,7 @@ int SampleRun(const std::string& programFolder) {
 
     SQLite::Database connection = ConnectDatabase();
     SQLite::Transaction transaction(connection);
-    const int runId = AddSampleRun(connection);
+    const int runId = AddSampleRun(connection, *city);
     g_nRunCreationMode = RunCreationMode::New;
     g_nCurrentRunId = runId;
     CreateEconomics(-1, connection);
@@ -187,15 +191,14 @@ int SampleRun(const std::string& programFolder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool climateOnly = argc == 3 && std::string(argv[2]) == "--climate";
-    if (argc != 2 && !climateOnly) {
-        std::fprintf(stderr, "usage: sample_run <program folder> [--climate]\n");
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: sample_run <program folder>\n");
         return 2;
     }
     SetEnglishStrings(FrontEndEnglishStrings());
     try {
         const std::string programFolder = std::filesystem::absolute(argv[1]).string();
-        return climateOnly ? SampleClimate(programFolder) : SampleRun(programFolder);
+        return SampleRun(programFolder);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "sample_run: %s\n", error.what());
         return 1;
