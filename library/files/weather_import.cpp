@@ -10,6 +10,7 @@
 
 #include "epw_reader.h"
 #include "helpers.h"
+#include "physical_constants.h"
 #include "psychrometrics.h"
 #include "sun.h"
 #include "tmy2_reader.h"
@@ -201,14 +202,18 @@ double HumidityRatio(const SourceHour& hour, double standardPressure) {
 using Series = std::vector<double>;
 
 // Whether the sun stays below the horizon for the whole hour of the year `index` (hour-ending,
-// in the standard time of `timeZone`).
+// in the standard time of `timeZone`). The station's degrees, east positive, become the solar
+// functions' radians, west positive.
 bool IsNightHour(int index, const SourceStation& station) {
     const int day = index / 24 + 1;
     const int hour = index % 24 + 1;
     const double sunset = SunsetHourAngle(station.latitude * kRadiansPerDegree,
                                           Declination(day)) /
                           kRadiansPerDegree / 15;  // hours from solar noon
-    const double correction = EquationOfTime(day, -station.longitude, -15 * station.timeZone) / 60;
+    const double siteLongitudeRad = -station.longitude * kRadiansPerDegree;
+    const double zoneMeridianRad = -15 * station.timeZone * kRadiansPerDegree;
+    const double correction =
+        EquationOfTime(day, siteLongitudeRad, zoneMeridianRad) / kMinutesPerHour;
     const double start = hour - 1 + correction;
     const double end = hour + correction;
     return end <= 12 - sunset || start >= 12 + sunset;

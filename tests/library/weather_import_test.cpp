@@ -307,6 +307,32 @@ TEST(WeatherImport, ShortGapsAreFilledLeapDaysDroppedAndLineEndsTakenAsTheyCome)
                     before + (after - before) * (k + 1) / 7, 0.05);
 }
 
+// A midday gap of the global irradiation is filled along the day, never taken for night, at a
+// station east of its zone's meridian (Chicago, 87.92 W in UTC-6) and one west of it (San
+// Francisco, 122.40 W in UTC-8): hours 11 to 14 of a clear day in June. Both clocks keep their
+// meridian's time, so the city's hours are the source's.
+TEST(WeatherImport, AMiddayGapIsFilledInDaylight) {
+    test::ScopedTempDir folder;
+    const std::pair<const char*, int> days[] = {
+        {"USA_IL_Chicago-OHare.Intl.AP.725300_TMY3.epw", 172},   // 21 June
+        {"USA_CA_San.Francisco.Intl.AP.724940_TMY3.epw", 173}};  // 22 June
+    for (const auto& [name, day] : days) {
+        SCOPED_TRACE(name);
+        const int firstHour = (day - 1) * 24 + 10;  // hour-ending 11, from 0
+        const int firstLine = firstHour + 9;        // after the 8 header lines
+        test::WriteFile("gap.epw", Joined(WithField(Lines(kWeather / name), firstLine,
+                                                    firstLine + 3, 14, "9999")));
+        const auto hours = ReadCity(Import("gap.epw", "cities", true)).hours;
+        const ReferenceYear source = ReadReference(kWeather / name);
+        for (int k = 0; k < 4; ++k) {
+            const double original =
+                source.hours[static_cast<std::size_t>(firstHour + k)].irradiation;
+            EXPECT_NEAR(hours[static_cast<std::size_t>(firstHour + k)].irradiation, original,
+                        0.2 * original);
+        }
+    }
+}
+
 // A source half an hour off its meridian's time gives each hour the mean of the two hours
 // around it.
 TEST(WeatherImport, AHalfHourZoneAveragesTheHoursAround) {
