@@ -1,6 +1,7 @@
 #include "weather_refusal_text.h"
 
 #include <cctype>
+#include <cmath>
 
 #include "calendar.h"
 
@@ -26,6 +27,10 @@ constexpr StringEntry kEnglish[] = {
     {kStrWeatherExists, "File %s already exists."},
     {kStrWeatherCannotWrite, "File %s cannot be written: %s"},
     {kStrWeatherRecordTime, "%d %s, hour %d"},
+    {kStrWeatherZoneOffMeridian,
+     "the time zone UTC%+g is %g hours from UTC%+g, the time of the meridian %g degrees west that "
+     "the longitude gives; a time zone lies within %g hours of it, so the header's time zone or "
+     "longitude is wrong."},
     {kStrWeatherUsage,
      "Usage:\n"
      "  tidewarm-weather import FILE... [--into FOLDER] [--name NAME] [--replace]\n"
@@ -99,6 +104,11 @@ std::string ReasonText(const WeatherRefusal& r) {
             return FormatResString(kStrWeatherOutOfRange, r.field, r.value, r.minimum, r.maximum);
         case WeatherRefusalKind::kBadName:
             return FormatResString(kStrWeatherBadName, r.value);
+        case WeatherRefusalKind::kZoneOffMeridian:
+            // 0.0 - x: the meridian of Greenwich is UTC+0, not UTC-0.
+            return FormatResString(kStrWeatherZoneOffMeridian, r.timeZone,
+                                   std::fabs(HoursAheadOfMeridian(r.timeZone, r.meridian)),
+                                   0.0 - r.meridian / 15, r.meridian, kWidestZoneOffset);
         case WeatherRefusalKind::kDestinationExists:
         case WeatherRefusalKind::kCannotWrite:
             break;

@@ -276,6 +276,17 @@ double ShiftedValue(const Series& series, int index, double shift) {
     return a + (b - a) * fraction;
 }
 
+// Refuses a time zone that the longitude contradicts (see kWidestZoneOffset).
+std::optional<WeatherRefusal> CheckZone(const SourceWeather& source, double meridian) {
+    const double timeZone = source.station.timeZone;
+    if (std::fabs(HoursAheadOfMeridian(timeZone, meridian)) <= kWidestZoneOffset)
+        return std::nullopt;
+    WeatherRefusal refusal = RefuseAt(WeatherRefusalKind::kZoneOffMeridian, source.file, 1);
+    refusal.timeZone = timeZone;
+    refusal.meridian = meridian;
+    return refusal;
+}
+
 // ---- The conversion.
 
 std::variant<WeatherYearRead, WeatherRefusal> ConvertSource(SourceWeather source,
@@ -284,6 +295,9 @@ std::variant<WeatherYearRead, WeatherRefusal> ConvertSource(SourceWeather source
     if (auto* refusal = std::get_if<WeatherRefusal>(&whole)) return *refusal;
     std::vector<SourceHour>& year = std::get<std::vector<SourceHour>>(whole);
     if (auto refusal = CheckValues(source, year)) return *refusal;
+    const double longitudeWest = -source.station.longitude;
+    const double meridian = StandardMeridianOf(longitudeWest);
+    if (auto refusal = CheckZone(source, meridian)) return *refusal;
 
     const double standardPressure = StandardAtmosphericPressure(source.station.elevation);
     Series temperature(kHoursPerYear), humidity(kHoursPerYear), wind(kHoursPerYear),
@@ -309,10 +323,8 @@ std::variant<WeatherYearRead, WeatherRefusal> ConvertSource(SourceWeather source
     WeatherYearRead result;
     result.format = std::move(format);
     result.timeZone = source.station.timeZone;
-    const double longitudeWest = -source.station.longitude;
-    result.meridian = StandardMeridianOf(longitudeWest);
-    // Hours ahead of the meridian's time the source's clock stands.
-    const double shift = source.station.timeZone + result.meridian / 15;
+    result.meridian = meridian;
+    const double shift = HoursAheadOfMeridian(result.timeZone, meridian);
     ZefirContents& contents = result.contents;
     contents.stationName = source.station.name;
     contents.latitude = source.station.latitude;
@@ -414,6 +426,10 @@ std::optional<WeatherRefusal> WriteWhole(const std::string& path, const std::str
 }
 
 }  // namespace
+
+double HoursAheadOfMeridian(double timeZone, double meridian) {
+    return std::remainder(timeZone + meridian / 15, 24.0);
+}
 
 std::variant<WeatherYearRead, WeatherRefusal> ReadWeatherYear(const std::string& path) {
     auto text = ReadWholeFile(path);

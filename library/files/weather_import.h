@@ -28,7 +28,19 @@ enum class WeatherRefusalKind {
     kBadName,            // `value` leaves no usable file name
     kDestinationExists,  // `file` (the destination) exists and replacing it was not asked for
     kCannotWrite,        // `file` (the destination) cannot be written; `value`: the reason
+    kZoneOffMeridian,    // the header's `timeZone` lies more than kWidestZoneOffset hours from
+                         // the time of its longitude's `meridian`
 };
+
+// The farthest a real time zone lies from the time of its longitude's standard meridian, hours
+// (western China's UTC+8 is about 3 hours ahead of the sun). A header beyond it has its time
+// zone's sign flipped or its longitude wrong: its hours would be moved by half a day.
+constexpr double kWidestZoneOffset = 3.5;
+
+// Hours the time zone `timeZone` (hours east of UTC) stands ahead of the standard time of the
+// meridian `meridian` (degrees west), taken modulo a day into -12..12: Samoa's UTC+13 at 172
+// degrees west is the sun's UTC-11, an hour ahead of it rather than a day.
+double HoursAheadOfMeridian(double timeZone, double meridian);
 
 // A record's date and hour in the source's calendar (hour 1 to 24, hour-ending).
 struct WeatherRecordTime {
@@ -51,6 +63,8 @@ struct WeatherRefusal {
     int expectedCount = 0;
     double minimum = 0;
     double maximum = 0;
+    double timeZone = 0;  // hours east of UTC
+    double meridian = 0;  // degrees west
 };
 
 // The city file written by an import.
