@@ -10,6 +10,7 @@
 
 #include "epw_reader.h"
 #include "helpers.h"
+#include "number_text.h"
 #include "physical_constants.h"
 #include "psychrometrics.h"
 #include "sun.h"
@@ -289,8 +290,21 @@ std::optional<WeatherRefusal> CheckZone(const SourceWeather& source, double meri
 
 // ---- The conversion.
 
+// "45.00 N 8.00 E": the name of a city whose file names no place.
+std::string PositionName(double latitude, double longitudeEast, const CompassLetters& compass) {
+    const auto coordinate = [](double degrees, const std::string& positive,
+                               const std::string& negative) {
+        const double hundredths = std::round(degrees * 100) / 100;
+        return ::NumberText(std::fabs(hundredths), NumberStyle{2}) + ' ' +
+               (hundredths < 0 ? negative : positive);
+    };
+    return coordinate(latitude, compass.north, compass.south) + ' ' +
+           coordinate(longitudeEast, compass.east, compass.west);
+}
+
 std::variant<WeatherYearRead, WeatherRefusal> ConvertSource(SourceWeather source,
-                                                            std::string format) {
+                                                            std::string format,
+                                                            const CompassLetters& compass) {
     auto whole = WholeYear(source);
     if (auto* refusal = std::get_if<WeatherRefusal>(&whole)) return *refusal;
     std::vector<SourceHour>& year = std::get<std::vector<SourceHour>>(whole);
@@ -326,7 +340,10 @@ std::variant<WeatherYearRead, WeatherRefusal> ConvertSource(SourceWeather source
     result.meridian = meridian;
     const double shift = HoursAheadOfMeridian(result.timeZone, meridian);
     ZefirContents& contents = result.contents;
-    contents.stationName = source.station.name;
+    contents.stationName =
+        source.station.name.empty()
+            ? PositionName(source.station.latitude, source.station.longitude, compass)
+            : source.station.name;
     contents.latitude = source.station.latitude;
     contents.longitude = longitudeWest;
     contents.days.resize(kDaysPerYear);
@@ -431,7 +448,8 @@ double HoursAheadOfMeridian(double timeZone, double meridian) {
     return std::remainder(timeZone + meridian / 15, 24.0);
 }
 
-std::variant<WeatherYearRead, WeatherRefusal> ReadWeatherYear(const std::string& path) {
+std::variant<WeatherYearRead, WeatherRefusal> ReadWeatherYear(const std::string& path,
+                                                              const CompassLetters& compass) {
     auto text = ReadWholeFile(path);
     if (auto* refusal = std::get_if<WeatherRefusal>(&text)) return *refusal;
     if (auto zefir = ReadWholeZefirFile(path)) {
@@ -445,14 +463,14 @@ std::variant<WeatherYearRead, WeatherRefusal> ReadWeatherYear(const std::string&
     std::string format;
     SourceRead source = ReadSourceText(std::get<std::string>(text), path, format);
     if (auto* refusal = std::get_if<WeatherRefusal>(&source)) return *refusal;
-    return ConvertSource(std::move(std::get<SourceWeather>(source)), std::move(format));
+    return ConvertSource(std::move(std::get<SourceWeather>(source)), std::move(format), compass);
 }
 
 std::variant<ImportedCity, WeatherRefusal> ImportWeatherFile(const std::string& source,
                                                              const std::string& destinationFolder,
-                                                             const std::string& name,
-                                                             bool replace) {
-    auto converted = ReadWeatherYear(source);
+                                                             const std::string& name, bool replace,
+                                                             const CompassLetters& compass) {
+    auto converted = ReadWeatherYear(source, compass);
     if (auto* refusal = std::get_if<WeatherRefusal>(&converted)) return *refusal;
     ZefirContents& contents = std::get<WeatherYearRead>(converted).contents;
 

@@ -67,6 +67,14 @@ struct WeatherRefusal {
     double meridian = 0;  // degrees west
 };
 
+// The letters a position is written with in the user's language.
+struct CompassLetters {
+    std::string north = "N";
+    std::string south = "S";
+    std::string east = "E";
+    std::string west = "W";
+};
+
 // The city file written by an import.
 struct ImportedCity {
     std::string path;         // the ZEFIR file written
@@ -76,15 +84,16 @@ struct ImportedCity {
 // Converts the EPW, TMY3 CSV or TMY2 file `source` (or copies the ZEFIR file) into a ZEFIR file of
 // `destinationFolder` (created when missing). `name` is the city's name, written in the file's
 // header and giving the file its name (characters a file name cannot hold replaced); empty takes
-// the station's name from the source (city, region and country where it has them). The file is
+// the station's name from the source (city, region and country where it has them), or for a
+// source that names no place its position written with `compass`, "45.00 N 8.00 E". The file is
 // written under a temporary name and renamed once whole; an existing file of that name is refused
 // (kDestinationExists) unless `replace`.
 [[nodiscard]] std::variant<ImportedCity, WeatherRefusal> ImportWeatherFile(
     const std::string& source, const std::string& destinationFolder, const std::string& name,
-    bool replace);
+    bool replace, const CompassLetters& compass = {});
 
 // A weather file of any of the four formats as the year a ZEFIR file holds: for EPW, TMY3 and
-// TMY2 the year converted exactly as ImportWeatherFile writes it.
+// TMY2 the year converted exactly as ImportWeatherFile writes it, named as it names it.
 struct WeatherYearRead {
     std::string format;      // "EPW", "TMY3", "TMY2" or "ZEFIR"
     double timeZone = 0;     // hours from UTC of the source's time, east positive
@@ -92,7 +101,7 @@ struct WeatherYearRead {
     ZefirContents contents;  // station name, position (north and west positive), 365 days
 };
 [[nodiscard]] std::variant<WeatherYearRead, WeatherRefusal> ReadWeatherYear(
-    const std::string& path);
+    const std::string& path, const CompassLetters& compass = {});
 
 // Monthly figures of a year of ZEFIR days.
 struct MonthWeather {

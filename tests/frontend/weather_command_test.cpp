@@ -85,6 +85,33 @@ TEST(WeatherCommand, ImportsShowsAndExitsNonZeroOnAnyRefusal) {
     EXPECT_EQ(RunWeatherCommand({"--help"}, "Climate", out, err), 0);
 }
 
+// A file that names no place (PVGIS writes "unknown") is named after its position, in the
+// language's compass letters, so that two of them lie side by side; --name still wins.
+TEST(WeatherCommand, NamelessFilesAreNamedAfterTheirPosition) {
+    test::FrontEndMessages messages;
+    test::ScopedTempDir folder;
+    const std::string miami = test::ReadFile(kWeather + "USA_FL_Miami.Intl.AP.722020_TMY3.epw");
+    const std::string records = miami.substr(miami.find('\n'));
+    const std::string nameless = "LOCATION,unknown,unknown,unknown,ECMWF/ERA,unknown,";
+    test::WriteFile("turin.epw", nameless + "45.000,8.000,1.0,240.0" + records);
+    test::WriteFile("galicia.epw", nameless + "43.100,-8.400,0.0,370.0" + records);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunWeatherCommand({"import", "turin.epw", "galicia.epw"}, "Climate", out, err), 0)
+        << err.str();
+    EXPECT_TRUE(fs::exists("Climate/45.00 N 8.00 E.zfw"));
+    EXPECT_TRUE(fs::exists("Climate/43.10 N 8.40 W.zfw"));
+    EXPECT_EQ(RunWeatherCommand({"show", "turin.epw"}, "Climate", out, err), 0);
+    EXPECT_NE(out.str().find("Station: 45.00 N 8.00 E\n"), std::string::npos);
+    EXPECT_EQ(RunWeatherCommand({"import", "turin.epw", "--name", "Turin"}, "Climate", out, err),
+              0);
+    EXPECT_TRUE(fs::exists("Climate/Turin.zfw"));
+    ASSERT_TRUE(LoadFrenchStrings(TIDEWARM_RESOURCES_DIR "/TidewarmFra.str"));
+    EXPECT_EQ(RunWeatherCommand({"import", "galicia.epw"}, "Climate", out, err), 0);
+    DropFrenchStrings();
+    EXPECT_TRUE(fs::exists("Climate/43.10 N 8.40 O.zfw"));
+    EXPECT_EQ(std::distance(fs::directory_iterator("Climate"), fs::directory_iterator()), 4);
+}
+
 // A time zone that the longitude contradicts (its sign flipped) is refused by import and show
 // alike, and nothing is written.
 TEST(WeatherCommand, AFlippedTimeZoneIsRefused) {
