@@ -32,3 +32,8 @@ constexpr StringEntry kEnglish[] = {
 std::span<const StringEntry> CityListEnglishStrings() {
     return kEnglish;
 }
+
+CompassLetters CompassLettersInForce() {
+    return {LoadResString(kStrNorth), LoadResString(kStrSouth), LoadResString(kStrEast),
+            LoadResString(kStrWest)};
+}

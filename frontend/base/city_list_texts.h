@@ -5,6 +5,7 @@
 #include <span>
 
 #include "string_table.h"
+#include "weather_import.h"
 
 enum CityListText : int {
     kStrCitiesButton = 950,
@@ -27,3 +28,7 @@ enum CityListText : int {
 
 // The English texts, built into the program.
 std::span<const StringEntry> CityListEnglishStrings();
+
+// The letters of the compass in the language in force, for the names of cities whose weather
+// file names no place.
+CompassLetters CompassLettersInForce();

@@ -1,6 +1,7 @@
 #include "weather_refusal_text.h"
 
 #include <cctype>
+#include <cmath>
 
 #include "calendar.h"
 
@@ -26,12 +27,17 @@ constexpr StringEntry kEnglish[] = {
     {kStrWeatherExists, "File %s already exists."},
     {kStrWeatherCannotWrite, "File %s cannot be written: %s"},
     {kStrWeatherRecordTime, "%d %s, hour %d"},
+    {kStrWeatherZoneOffMeridian,
+     "the time zone UTC%+g is %g hours from UTC%+g, the time of the meridian %g degrees west that "
+     "the longitude gives; a time zone lies within %g hours of it, so the header's time zone or "
+     "longitude is wrong."},
     {kStrWeatherUsage,
      "Usage:\n"
      "  tidewarm-weather import FILE... [--into FOLDER] [--name NAME] [--replace]\n"
      "      Converts EPW, TMY3 (CSV) or TMY2 weather files into cities (ZEFIR files) of FOLDER,\n"
      "      by default the weather folder %s.\n"
-     "      --name NAME  the city's name (one FILE only); by default the station's name.\n"
+     "      --name NAME  the city's name (one FILE only); by default the station's name, or\n"
+     "                   its position when the file names no place.\n"
      "      --replace    replaces a city file of the same name.\n"
      "  tidewarm-weather show FILE\n"
      "      Shows the station, position, time zone and monthly figures of an EPW, TMY3, TMY2\n"
@@ -99,6 +105,11 @@ std::string ReasonText(const WeatherRefusal& r) {
             return FormatResString(kStrWeatherOutOfRange, r.field, r.value, r.minimum, r.maximum);
         case WeatherRefusalKind::kBadName:
             return FormatResString(kStrWeatherBadName, r.value);
+        case WeatherRefusalKind::kZoneOffMeridian:
+            // 0.0 - x: the meridian of Greenwich is UTC+0, not UTC-0.
+            return FormatResString(kStrWeatherZoneOffMeridian, r.timeZone,
+                                   std::fabs(HoursAheadOfMeridian(r.timeZone, r.meridian)),
+                                   0.0 - r.meridian / 15, r.meridian, kWidestZoneOffset);
         case WeatherRefusalKind::kDestinationExists:
         case WeatherRefusalKind::kCannotWrite:
             break;

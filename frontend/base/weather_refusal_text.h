@@ -27,6 +27,7 @@ enum WeatherText : int {
     kStrWeatherExists = 915,
     kStrWeatherCannotWrite = 916,
     kStrWeatherRecordTime = 917,
+    kStrWeatherZoneOffMeridian = 918,
     // The command tidewarm-weather.
     kStrWeatherUsage = 920,
     kStrWeatherImported = 921,

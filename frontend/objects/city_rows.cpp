@@ -43,12 +43,13 @@ bool RemoveCity(const CityRow& city) {
 }
 
 std::optional<std::string> ImportCity(const std::string& source) {
-    auto imported = ImportWeatherFile(source, g_strClimateFolder, {}, false);
+    const CompassLetters compass = CompassLettersInForce();
+    auto imported = ImportWeatherFile(source, g_strClimateFolder, {}, false, compass);
     if (const auto* refusal = std::get_if<WeatherRefusal>(&imported);
         refusal != nullptr && refusal->kind == WeatherRefusalKind::kDestinationExists) {
         const std::string file = fs::path(refusal->file).filename().string();
         if (!AskYesNo(FormatResString(kStrReplaceCityQuestion, file), false)) return std::nullopt;
-        imported = ImportWeatherFile(source, g_strClimateFolder, {}, true);
+        imported = ImportWeatherFile(source, g_strClimateFolder, {}, true, compass);
     }
     if (const auto* refusal = std::get_if<WeatherRefusal>(&imported)) {
         ShowMessage(WeatherRefusalText(*refusal));

@@ -26,7 +26,7 @@ std::string FormatPosition(double degrees, int positive, int negative);
 [[nodiscard]] bool RemoveCity(const CityRow& city);
 
 // Imports the weather file `source` (EPW, TMY3 or TMY2) into the weather folder as a city named
-// after its station, asking before it replaces a city file of the same name, and reloads the
-// city list. A refusal is shown with its file, line and reason. The new city's file name;
-// nothing when nothing was imported.
+// after its station (or its position, in the language's compass letters), asking before it replaces
+// a city file of the same name, and reloads the city list. A refusal is shown with its file, line
+// and reason. The new city's file name; nothing when nothing was imported.
 std::optional<std::string> ImportCity(const std::string& source);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <variant>
 
+#include "city_list_texts.h"
 #include "helpers.h"
 #include "weather_import.h"
 #include "weather_refusal_text.h"
@@ -52,7 +53,8 @@ std::optional<ImportRequest> ParseImport(const std::vector<std::string>& argumen
 int Import(const ImportRequest& request, std::ostream& out, std::ostream& err) {
     int status = 0;
     for (const std::string& file : request.files) {
-        auto result = ImportWeatherFile(file, request.folder, request.name, request.replace);
+        auto result = ImportWeatherFile(file, request.folder, request.name, request.replace,
+                                        CompassLettersInForce());
         if (const auto* refusal = std::get_if<WeatherRefusal>(&result)) {
             err << WeatherRefusalText(*refusal) << "\n";
             status = 1;
@@ -81,7 +83,7 @@ std::string MonthRow(const std::string& label, const MonthWeather& m) {
 }
 
 int Show(const std::string& file, std::ostream& out, std::ostream& err) {
-    auto result = ReadWeatherYear(file);
+    auto result = ReadWeatherYear(file, CompassLettersInForce());
     if (const auto* refusal = std::get_if<WeatherRefusal>(&result)) {
         err << WeatherRefusalText(*refusal) << "\n";
         return 1;

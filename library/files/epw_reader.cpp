@@ -36,9 +36,7 @@ std::variant<SourceStation, WeatherRefusal> ReadLocation(std::string_view line,
     if (fields.size() < 10 || IsBlank(fields[6]) || IsBlank(fields[7]))
         return RefuseAt(WeatherRefusalKind::kNoPosition, file, 1);
     SourceStation station;
-    for (std::size_t i = 1; i <= 3; ++i)
-        if (const std::string part = TrimmedField(fields[i]); part != "-")
-            AppendNamePart(station.name, part);
+    for (std::size_t i = 1; i <= 3; ++i) AppendNamePart(station.name, TrimmedField(fields[i]));
     constexpr StationNumber kNumbers[] = {{&SourceStation::latitude, 6, "latitude"},
                                           {&SourceStation::longitude, 7, "longitude"},
                                           {&SourceStation::timeZone, 8, "time zone"},

@@ -10,6 +10,8 @@
 
 #include "epw_reader.h"
 #include "helpers.h"
+#include "number_text.h"
+#include "physical_constants.h"
 #include "psychrometrics.h"
 #include "sun.h"
 #include "tmy2_reader.h"
@@ -201,14 +203,18 @@ double HumidityRatio(const SourceHour& hour, double standardPressure) {
 using Series = std::vector<double>;
 
 // Whether the sun stays below the horizon for the whole hour of the year `index` (hour-ending,
-// in the standard time of `timeZone`).
+// in the standard time of `timeZone`). The station's degrees, east positive, become the solar
+// functions' radians, west positive.
 bool IsNightHour(int index, const SourceStation& station) {
     const int day = index / 24 + 1;
     const int hour = index % 24 + 1;
     const double sunset = SunsetHourAngle(station.latitude * kRadiansPerDegree,
                                           Declination(day)) /
                           kRadiansPerDegree / 15;  // hours from solar noon
-    const double correction = EquationOfTime(day, -station.longitude, -15 * station.timeZone) / 60;
+    const double siteLongitudeRad = -station.longitude * kRadiansPerDegree;
+    const double zoneMeridianRad = -15 * station.timeZone * kRadiansPerDegree;
+    const double correction =
+        EquationOfTime(day, siteLongitudeRad, zoneMeridianRad) / kMinutesPerHour;
     const double start = hour - 1 + correction;
     const double end = hour + correction;
     return end <= 12 - sunset || start >= 12 + sunset;
@@ -271,14 +277,41 @@ double ShiftedValue(const Series& series, int index, double shift) {
     return a + (b - a) * fraction;
 }
 
+// Refuses a time zone that the longitude contradicts (see kWidestZoneOffset).
+std::optional<WeatherRefusal> CheckZone(const SourceWeather& source, double meridian) {
+    const double timeZone = source.station.timeZone;
+    if (std::fabs(HoursAheadOfMeridian(timeZone, meridian)) <= kWidestZoneOffset)
+        return std::nullopt;
+    WeatherRefusal refusal = RefuseAt(WeatherRefusalKind::kZoneOffMeridian, source.file, 1);
+    refusal.timeZone = timeZone;
+    refusal.meridian = meridian;
+    return refusal;
+}
+
 // ---- The conversion.
 
+// "45.00 N 8.00 E": the name of a city whose file names no place.
+std::string PositionName(double latitude, double longitudeEast, const CompassLetters& compass) {
+    const auto coordinate = [](double degrees, const std::string& positive,
+                               const std::string& negative) {
+        const double hundredths = std::round(degrees * 100) / 100;
+        return ::NumberText(std::fabs(hundredths), NumberStyle{2}) + ' ' +
+               (hundredths < 0 ? negative : positive);
+    };
+    return coordinate(latitude, compass.north, compass.south) + ' ' +
+           coordinate(longitudeEast, compass.east, compass.west);
+}
+
 std::variant<WeatherYearRead, WeatherRefusal> ConvertSource(SourceWeather source,
-                                                            std::string format) {
+                                                            std::string format,
+                                                            const CompassLetters& compass) {
     auto whole = WholeYear(source);
     if (auto* refusal = std::get_if<WeatherRefusal>(&whole)) return *refusal;
     std::vector<SourceHour>& year = std::get<std::vector<SourceHour>>(whole);
     if (auto refusal = CheckValues(source, year)) return *refusal;
+    const double longitudeWest = -source.station.longitude;
+    const double meridian = StandardMeridianOf(longitudeWest);
+    if (auto refusal = CheckZone(source, meridian)) return *refusal;
 
     const double standardPressure = StandardAtmosphericPressure(source.station.elevation);
     Series temperature(kHoursPerYear), humidity(kHoursPerYear), wind(kHoursPerYear),
@@ -304,12 +337,13 @@ std::variant<WeatherYearRead, WeatherRefusal> ConvertSource(SourceWeather source
     WeatherYearRead result;
     result.format = std::move(format);
     result.timeZone = source.station.timeZone;
-    const double longitudeWest = -source.station.longitude;
-    result.meridian = StandardMeridianOf(longitudeWest);
-    // Hours ahead of the meridian's time the source's clock stands.
-    const double shift = source.station.timeZone + result.meridian / 15;
+    result.meridian = meridian;
+    const double shift = HoursAheadOfMeridian(result.timeZone, meridian);
     ZefirContents& contents = result.contents;
-    contents.stationName = source.station.name;
+    contents.stationName =
+        source.station.name.empty()
+            ? PositionName(source.station.latitude, source.station.longitude, compass)
+            : source.station.name;
     contents.latitude = source.station.latitude;
     contents.longitude = longitudeWest;
     contents.days.resize(kDaysPerYear);
@@ -410,7 +444,12 @@ std::optional<WeatherRefusal> WriteWhole(const std::string& path, const std::str
 
 }  // namespace
 
-std::variant<WeatherYearRead, WeatherRefusal> ReadWeatherYear(const std::string& path) {
+double HoursAheadOfMeridian(double timeZone, double meridian) {
+    return std::remainder(timeZone + meridian / 15, 24.0);
+}
+
+std::variant<WeatherYearRead, WeatherRefusal> ReadWeatherYear(const std::string& path,
+                                                              const CompassLetters& compass) {
     auto text = ReadWholeFile(path);
     if (auto* refusal = std::get_if<WeatherRefusal>(&text)) return *refusal;
     if (auto zefir = ReadWholeZefirFile(path)) {
@@ -424,14 +463,14 @@ std::variant<WeatherYearRead, WeatherRefusal> ReadWeatherYear(const std::string&
     std::string format;
     SourceRead source = ReadSourceText(std::get<std::string>(text), path, format);
     if (auto* refusal = std::get_if<WeatherRefusal>(&source)) return *refusal;
-    return ConvertSource(std::move(std::get<SourceWeather>(source)), std::move(format));
+    return ConvertSource(std::move(std::get<SourceWeather>(source)), std::move(format), compass);
 }
 
 std::variant<ImportedCity, WeatherRefusal> ImportWeatherFile(const std::string& source,
                                                              const std::string& destinationFolder,
-                                                             const std::string& name,
-                                                             bool replace) {
-    auto converted = ReadWeatherYear(source);
+                                                             const std::string& name, bool replace,
+                                                             const CompassLetters& compass) {
+    auto converted = ReadWeatherYear(source, compass);
     if (auto* refusal = std::get_if<WeatherRefusal>(&converted)) return *refusal;
     ZefirContents& contents = std::get<WeatherYearRead>(converted).contents;
 

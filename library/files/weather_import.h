@@ -28,7 +28,19 @@ enum class WeatherRefusalKind {
     kBadName,            // `value` leaves no usable file name
     kDestinationExists,  // `file` (the destination) exists and replacing it was not asked for
     kCannotWrite,        // `file` (the destination) cannot be written; `value`: the reason
+    kZoneOffMeridian,    // the header's `timeZone` lies more than kWidestZoneOffset hours from
+                         // the time of its longitude's `meridian`
 };
+
+// The farthest a real time zone lies from the time of its longitude's standard meridian, hours
+// (western China's UTC+8 is about 3 hours ahead of the sun). A header beyond it has its time
+// zone's sign flipped or its longitude wrong: its hours would be moved by half a day.
+constexpr double kWidestZoneOffset = 3.5;
+
+// Hours the time zone `timeZone` (hours east of UTC) stands ahead of the standard time of the
+// meridian `meridian` (degrees west), taken modulo a day into -12..12: Samoa's UTC+13 at 172
+// degrees west is the sun's UTC-11, an hour ahead of it rather than a day.
+double HoursAheadOfMeridian(double timeZone, double meridian);
 
 // A record's date and hour in the source's calendar (hour 1 to 24, hour-ending).
 struct WeatherRecordTime {
@@ -51,6 +63,16 @@ struct WeatherRefusal {
     int expectedCount = 0;
     double minimum = 0;
     double maximum = 0;
+    double timeZone = 0;  // hours east of UTC
+    double meridian = 0;  // degrees west
+};
+
+// The letters a position is written with in the user's language.
+struct CompassLetters {
+    std::string north = "N";
+    std::string south = "S";
+    std::string east = "E";
+    std::string west = "W";
 };
 
 // The city file written by an import.
@@ -62,15 +84,16 @@ struct ImportedCity {
 // Converts the EPW, TMY3 CSV or TMY2 file `source` (or copies the ZEFIR file) into a ZEFIR file of
 // `destinationFolder` (created when missing). `name` is the city's name, written in the file's
 // header and giving the file its name (characters a file name cannot hold replaced); empty takes
-// the station's name from the source (city, region and country where it has them). The file is
+// the station's name from the source (city, region and country where it has them), or for a
+// source that names no place its position written with `compass`, "45.00 N 8.00 E". The file is
 // written under a temporary name and renamed once whole; an existing file of that name is refused
 // (kDestinationExists) unless `replace`.
 [[nodiscard]] std::variant<ImportedCity, WeatherRefusal> ImportWeatherFile(
     const std::string& source, const std::string& destinationFolder, const std::string& name,
-    bool replace);
+    bool replace, const CompassLetters& compass = {});
 
 // A weather file of any of the four formats as the year a ZEFIR file holds: for EPW, TMY3 and
-// TMY2 the year converted exactly as ImportWeatherFile writes it.
+// TMY2 the year converted exactly as ImportWeatherFile writes it, named as it names it.
 struct WeatherYearRead {
     std::string format;      // "EPW", "TMY3", "TMY2" or "ZEFIR"
     double timeZone = 0;     // hours from UTC of the source's time, east positive
@@ -78,7 +101,7 @@ struct WeatherYearRead {
     ZefirContents contents;  // station name, position (north and west positive), 365 days
 };
 [[nodiscard]] std::variant<WeatherYearRead, WeatherRefusal> ReadWeatherYear(
-    const std::string& path);
+    const std::string& path, const CompassLetters& compass = {});
 
 // Monthly figures of a year of ZEFIR days.
 struct MonthWeather {

@@ -1,5 +1,7 @@
 #include "weather_source.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "number_text.h"
@@ -73,8 +75,22 @@ bool ParseWholeInteger(std::string_view field, int& value) {
     return true;
 }
 
+namespace {
+
+// Files made for a point rather than a station (PVGIS's among them) hold these words where a
+// place would be named.
+bool NamesNoPlace(std::string_view part) {
+    constexpr std::string_view kUnknown = "unknown";
+    const auto sameLetter = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    };
+    return part.empty() || part == "-" || std::ranges::equal(part, kUnknown, sameLetter);
+}
+
+}  // namespace
+
 void AppendNamePart(std::string& name, std::string_view part) {
-    if (part.empty()) return;
+    if (NamesNoPlace(part)) return;
     if (!name.empty()) name += ' ';
     name += part;
 }

@@ -81,7 +81,8 @@ std::string TrimmedField(std::string_view field);
 // not.
 [[nodiscard]] bool ParseWholeInteger(std::string_view field, int& value);
 
-// Adds a part of the station's name (city, region, country) after a blank.
+// Adds a part of the station's name (city, region, country) after a blank; a part that names no
+// place (nothing, "-" or "unknown" in any case) is left out.
 void AppendNamePart(std::string& name, std::string_view part);
 
 // A station number of a header: where it lies among the header's fields and its name.

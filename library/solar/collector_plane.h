@@ -9,8 +9,9 @@
 #include "component.h"
 
 // Cosine of the angle between two directions given by zenith and azimuth, clamped to -1..1.
-double CosAngleBetween(double zenith1, double azimuth1, double zenith2, double azimuth2);
-double AngleBetween(double zenith1, double azimuth1, double zenith2, double azimuth2);
+double CosAngleBetween(double zenith1Rad, double azimuth1Rad, double zenith2Rad,
+                       double azimuth2Rad);
+double AngleBetween(double zenith1Rad, double azimuth1Rad, double zenith2Rad, double azimuth2Rad);
 
 // Tracking modes of a collector surface.
 enum TrackingMode : int {
@@ -25,8 +26,9 @@ enum TrackingMode : int {
 // surface's (fixed) or the axis' (one axis) slope and azimuth. The one-axis orientations are
 // those of W. A. Braun and J. W. Mitchell, "Solar geometry for fixed and tracking surfaces",
 // Solar Energy 31(5), 439-444 (1983).
-void TrackSurface(double& slope, double& surfaceAzimuth, double& incidence, double zenith,
-                  double solarAzimuth, int mode, double slopeParameter, double azimuthParameter);
+void TrackSurface(double& slopeRad, double& surfaceAzimuthRad, double& incidenceRad,
+                  double zenithRad, double solarAzimuthRad, int mode, double slopeParameterRad,
+                  double azimuthParameterRad);
 
 // Irradiance on a tilted surface from the beam and diffuse horizontal irradiance, the
 // extraterrestrial normal irradiance, the sun's zenith and azimuth, the air mass, the surface
@@ -37,18 +39,18 @@ void TrackSurface(double& slope, double& surfaceAzimuth, double& incidence, doub
 // three parts and returns their sum; with the sun below the horizon returns Bh + Dh with the
 // parts 0.
 double TiltedIrradiancePerez(double& beam, double& diffuse, double& ground, double beamHorizontal,
-                             double diffuseHorizontal, double extraterrestrialNormal, double zenith,
-                             double solarAzimuth, double airMass, double slope,
-                             double surfaceAzimuth, double groundReflectance);
+                             double diffuseHorizontal, double extraterrestrialNormal,
+                             double zenithRad, double solarAzimuthRad, double airMass,
+                             double slopeRad, double surfaceAzimuthRad, double groundReflectance);
 
 // The anisotropy-index model of J. E. Hay and J. A. Davies, "Calculation of the solar radiation
 // incident on an inclined surface", Proc. First Canadian Solar Radiation Data Workshop, 59-72
 // (1980), with the same arguments but the air mass.
 double TiltedIrradianceAnisotropic(double& beam, double& diffuse, double& ground,
                                    double beamHorizontal, double diffuseHorizontal,
-                                   double extraterrestrialNormal, double zenith,
-                                   double solarAzimuth, double slope, double surfaceAzimuth,
-                                   double groundReflectance);
+                                   double extraterrestrialNormal, double zenithRad,
+                                   double solarAzimuthRad, double slopeRad,
+                                   double surfaceAzimuthRad, double groundReflectance);
 
 // Orientation of the collector surface for the current sun position, and the beam's incidence.
 class Tracker : public SolarBase {
@@ -63,11 +65,11 @@ class Tracker : public SolarBase {
     int WriteParameters(std::ostream& out) const override;
     int ReadParameters(std::istream& in, int version) override;
 
-    int SetInputs(double* zenith, double* solarAzimuth);
+    int SetInputs(double* zenithRad, double* solarAzimuthRad);
     // Mode (TrackingMode); slope 0 to below pi and azimuth -pi to pi of the surface (fixed
     // mode, vertical axis: slope only) or of the axis (one axis), rad.
-    int SetParameters(int mode, double slope, double azimuth);
-    void GetParameters(int& mode, double& slope, double& azimuth) const;
+    int SetParameters(int mode, double slopeRad, double azimuthRad);
+    void GetParameters(int& mode, double& slopeRad, double& azimuthRad) const;
 
     double slope;              // rad
     double surfaceAzimuth;     // rad
@@ -101,8 +103,8 @@ class Tilter : public SolarBase {
 
     // One of the two beam inputs may be null; the air mass is needed by the Perez model only.
     int SetInputs(double* beamHorizontal, double* beamNormal, double* diffuseHorizontal,
-                  double* extraterrestrialNormal, double* zenith, double* solarAzimuth,
-                  double* airMass, double* slope, double* surfaceAzimuth,
+                  double* extraterrestrialNormal, double* zenithRad, double* solarAzimuthRad,
+                  double* airMass, double* slopeRad, double* surfaceAzimuthRad,
                   double* groundReflectance);
     // SkyModel.
     int SetModel(int model);

@@ -39,18 +39,18 @@ double SkyTemperature(double clearness, double airTemperature, double dewPoint, 
 // Daily extraterrestrial irradiation on the horizontal (J/m2) for the sunset hour angle, latitude
 // and declination (rad) and the extraterrestrial normal irradiance (W/m2) (Duffie and Beckman
 // eq. 1.10.3).
-double DailyExtraterrestrialIrradiation(double sunsetHourAngle, double latitude, double declination,
-                                        double extraterrestrialNormal);
+double DailyExtraterrestrialIrradiation(double sunsetHourAngleRad, double latitudeRad,
+                                        double declinationRad, double extraterrestrialNormal);
 
 // Daily global irradiation (J/m2) over the day's extraterrestrial irradiation at the latitude
 // (rad); 0 when the sun does not rise (no extraterrestrial irradiation).
-double DailyClearnessIndex(int dayOfYear, double latitude, double dailyGlobal);
+double DailyClearnessIndex(int dayOfYear, double latitudeRad, double dailyGlobal);
 
 // Reflectance of unpolarised light at the interface between a medium of index ni (the light's
 // side) and one of index nt, for the incidence angle a (rad): Fresnel's equations, the mean of
 // the perpendicular and parallel components (Duffie and Beckman sec. 5.1); 1 under total
 // reflection; at normal incidence the limit ((ni - nt) / (ni + nt))^2.
-double FresnelReflectance(double incidence, double ni, double nt);
+double FresnelReflectance(double incidenceRad, double ni, double nt);
 
 // Completes the horizontal irradiance triple (global, diffuse, beam) from whichever pair the
 // weather supplies, or from global irradiance alone through the diffuse-fraction model.
@@ -67,7 +67,7 @@ class Splitter : public SolarBase {
     // that complete the triple are listed in Check). The extraterrestrial normal irradiance,
     // air mass and ground reflectance are used with global irradiance alone; null reads 0.
     int SetInputs(double* global, double* diffuse, double* beamNormal, double* beamHorizontal,
-                  double* extraterrestrialNormal, double* zenith, double* airMass,
+                  double* extraterrestrialNormal, double* zenithRad, double* airMass,
                   double* groundReflectance);
 
     double global;          // W/m2 on the horizontal

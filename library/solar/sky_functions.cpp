@@ -81,33 +81,33 @@ double SkyTemperature(double clearness, double airTemperature, double dewPoint, 
     return std::pow(emission / kStefanBoltzmann, 0.25) - kZeroCelsius;
 }
 
-double DailyExtraterrestrialIrradiation(double sunsetHourAngle, double latitude, double declination,
-                                        double extraterrestrialNormal) {
+double DailyExtraterrestrialIrradiation(double sunsetHourAngleRad, double latitudeRad,
+                                        double declinationRad, double extraterrestrialNormal) {
     return 2.0 * (extraterrestrialNormal * kSecondsPerDay / 2.0 / std::numbers::pi) *
-           (std::cos(latitude) * std::cos(declination) * std::sin(sunsetHourAngle) +
-            sunsetHourAngle * std::sin(latitude) * std::sin(declination));
+           (std::cos(latitudeRad) * std::cos(declinationRad) * std::sin(sunsetHourAngleRad) +
+            sunsetHourAngleRad * std::sin(latitudeRad) * std::sin(declinationRad));
 }
 
-double DailyClearnessIndex(int dayOfYear, double latitude, double dailyGlobal) {
-    const double declination = Declination(dayOfYear);
+double DailyClearnessIndex(int dayOfYear, double latitudeRad, double dailyGlobal) {
+    const double declinationRad = Declination(dayOfYear);
     const double extraterrestrial =
-        DailyExtraterrestrialIrradiation(SunsetHourAngle(latitude, declination), latitude,
-                                         declination, ExtraterrestrialNormal(dayOfYear));
+        DailyExtraterrestrialIrradiation(SunsetHourAngle(latitudeRad, declinationRad), latitudeRad,
+                                         declinationRad, ExtraterrestrialNormal(dayOfYear));
     if (!(extraterrestrial > 0.0)) return 0.0;  // polar night: the sun does not rise
     return dailyGlobal / extraterrestrial;
 }
 
-double FresnelReflectance(double incidence, double ni, double nt) {
-    const double s = std::sin(incidence) * ni / nt;
+double FresnelReflectance(double incidenceRad, double ni, double nt) {
+    const double s = std::sin(incidenceRad) * ni / nt;
     if (s < -1.0 || s > 1.0) return 1.0;  // total reflection
-    if (std::fabs(incidence) < kNearNormalIncidence) {
+    if (std::fabs(incidenceRad) < kNearNormalIncidence) {
         const double q = (ni - nt) / (ni + nt);
         return q * q;
     }
     const double b = std::asin(s);
     const double perpendicular =
-        std::pow(std::sin(b - incidence), 2) / std::pow(std::sin(b + incidence), 2);
+        std::pow(std::sin(b - incidenceRad), 2) / std::pow(std::sin(b + incidenceRad), 2);
     const double parallel =
-        std::pow(std::tan(b - incidence), 2) / std::pow(std::tan(b + incidence), 2);
+        std::pow(std::tan(b - incidenceRad), 2) / std::pow(std::tan(b + incidenceRad), 2);
     return 0.5 * (perpendicular + parallel);
 }

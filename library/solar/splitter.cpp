@@ -31,14 +31,14 @@ void Splitter::Reset() {
 }
 
 int Splitter::SetInputs(double* globalIn, double* diffuseIn, double* beamNormalIn,
-                        double* beamHorizontalIn, double* extraterrestrialNormal, double* zenith,
+                        double* beamHorizontalIn, double* extraterrestrialNormal, double* zenithRad,
                         double* airMass, double* groundReflectance) {
     globalIn_ = globalIn;
     diffuseIn_ = diffuseIn;
     beamNormalIn_ = beamNormalIn;
     beamHorizontalIn_ = beamHorizontalIn;
     extraterrestrialNormal_ = extraterrestrialNormal;
-    zenith_ = zenith;
+    zenith_ = zenithRad;
     airMass_ = airMass;
     groundReflectance_ = groundReflectance;
     return Check();

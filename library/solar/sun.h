@@ -22,30 +22,32 @@ double EccentricityFactor(int dayOfYear);
 double ExtraterrestrialNormal(int dayOfYear);
 // Minutes to add to clock time to get solar time (Duffie and Beckman eq. 1.5.2): Spencer's
 // equation of time (eq. 1.5.3, with 229.18 minutes per radian) plus 4 minutes per degree of
-// (standard meridian - site longitude), that difference taken into -180..180 degrees.
-double EquationOfTime(int dayOfYear, double siteLongitude, double standardMeridian);
+// (standard meridian - site longitude), that difference taken into -180..180 degrees. Both
+// longitudes in radians, west positive.
+double EquationOfTime(int dayOfYear, double siteLongitudeRad, double standardMeridianRad);
 // The standard meridian of a station's time zone, degrees (west positive): the multiple of 15
-// degrees nearest its longitude, a half way rounded up. The time base of a ZEFIR weather file.
-double StandardMeridianOf(double longitude);
+// degrees nearest its longitude (degrees, west positive), a half way rounded up. The time base
+// of a ZEFIR weather file.
+double StandardMeridianOf(double longitudeDeg);
 // 15 degrees per hour from solar noon, negative in the morning, rad.
 double HourAngle(double solarHour);
 // The sine and cosine of an angle.
 struct SineCosine {
-    explicit SineCosine(double angle = 0);
+    explicit SineCosine(double angleRad = 0);
     double sine, cosine;
 };
 // Zenith (Duffie and Beckman eq. 1.6.5) and azimuth (south 0, west positive) of the sun, rad,
 // from the sines and cosines of the declination and latitude, which change once a day and once a
 // run while the hour angle changes every hour.
-void SolarZenithAzimuth(double& zenith, double& azimuth, const SineCosine& declination,
-                        double hourAngle, const SineCosine& latitude);
+void SolarZenithAzimuth(double& zenithRad, double& azimuthRad, const SineCosine& declination,
+                        double hourAngleRad, const SineCosine& latitude);
 // cos ws = -tan(latitude) tan(declination) (Duffie and Beckman eq. 1.6.10), rad; 0 in polar
 // night, pi under the midnight sun.
-double SunsetHourAngle(double latitude, double declination);
+double SunsetHourAngle(double latitudeRad, double declinationRad);
 // Relative optical air mass after F. Kasten, "A new table and approximation formula for the
 // relative optical air mass", Arch. Meteorol. Geophys. Bioklimatol. B 14, 206-223 (1966);
 // at and below the horizon the value at 90 degrees.
-double AirMass(double zenith);
+double AirMass(double zenithRad);
 
 // Beyond this zenith the beam on the horizontal is not turned into a beam normal irradiance:
 // the division by cos z would magnify it without bound.
@@ -68,10 +70,10 @@ class Sun : public SolarBase {
 
     int SetInputs(int* day, double* hour);
     // Radians; longitudes west positive. A non-zero clockTime means the hour input is clock time.
-    int SetParameters(double latitude, int clockTime, double siteLongitude,
-                      double standardMeridian);
-    void GetParameters(double& latitude, int& clockTime, double& siteLongitude,
-                       double& standardMeridian) const;
+    int SetParameters(double latitudeRad, int clockTime, double siteLongitudeRad,
+                      double standardMeridianRad);
+    void GetParameters(double& latitudeRad, int& clockTime, double& siteLongitudeRad,
+                       double& standardMeridianRad) const;
     double GetLatitude() const { return latitude_; }
 
     double zenith;                  // rad

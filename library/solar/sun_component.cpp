@@ -30,22 +30,22 @@ int Sun::SetInputs(int* day, double* hour) {
     return Check();
 }
 
-int Sun::SetParameters(double latitude, int clockTime, double siteLongitude,
-                       double standardMeridian) {
-    latitude_ = latitude;
+int Sun::SetParameters(double latitudeRad, int clockTime, double siteLongitudeRad,
+                       double standardMeridianRad) {
+    latitude_ = latitudeRad;
     clockTime_ = clockTime;
-    siteLongitude_ = siteLongitude;
-    standardMeridian_ = standardMeridian;
+    siteLongitude_ = siteLongitudeRad;
+    standardMeridian_ = standardMeridianRad;
     cachedDay_ = 0;
     return Check();
 }
 
-void Sun::GetParameters(double& latitude, int& clockTime, double& siteLongitude,
-                        double& standardMeridian) const {
-    latitude = latitude_;
+void Sun::GetParameters(double& latitudeRad, int& clockTime, double& siteLongitudeRad,
+                        double& standardMeridianRad) const {
+    latitudeRad = latitude_;
     clockTime = clockTime_;
-    siteLongitude = siteLongitude_;
-    standardMeridian = standardMeridian_;
+    siteLongitudeRad = siteLongitude_;
+    standardMeridianRad = standardMeridian_;
 }
 
 int Sun::Check() {

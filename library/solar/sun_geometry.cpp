@@ -34,11 +34,11 @@ double ExtraterrestrialNormal(int dayOfYear) {
     return kSolarConstant * EccentricityFactor(dayOfYear);
 }
 
-double EquationOfTime(int dayOfYear, double siteLongitude, double standardMeridian) {
+double EquationOfTime(int dayOfYear, double siteLongitudeRad, double standardMeridianRad) {
     const double b = DayAngle(dayOfYear);
     const double spencer = 229.18 * (0.000075 + 0.001868 * std::cos(b) - 0.032077 * std::sin(b) -
                                      0.014615 * std::cos(2 * b) - 0.04089 * std::sin(2 * b));
-    double longitudeDifference = (standardMeridian - siteLongitude) * kDegreesPerRadian;
+    double longitudeDifference = (standardMeridianRad - siteLongitudeRad) * kDegreesPerRadian;
     if (longitudeDifference > 180.0)
         longitudeDifference -= 360.0;
     else if (longitudeDifference < -180.0)
@@ -46,37 +46,37 @@ double EquationOfTime(int dayOfYear, double siteLongitude, double standardMeridi
     return spencer + 4.0 * longitudeDifference;
 }
 
-double StandardMeridianOf(double longitude) {
-    return 15 * RoundHalfUp(longitude / 15);
+double StandardMeridianOf(double longitudeDeg) {
+    return 15 * RoundHalfUp(longitudeDeg / 15);
 }
 
 double HourAngle(double solarHour) {
     return (solarHour - 12.0) * kRadiansPerHour;
 }
 
-SineCosine::SineCosine(double angle) : sine(std::sin(angle)), cosine(std::cos(angle)) {}
+SineCosine::SineCosine(double angleRad) : sine(std::sin(angleRad)), cosine(std::cos(angleRad)) {}
 
-void SolarZenithAzimuth(double& zenith, double& azimuth, const SineCosine& declination,
-                        double hourAngle, const SineCosine& latitude) {
-    const SineCosine hour(hourAngle);
+void SolarZenithAzimuth(double& zenithRad, double& azimuthRad, const SineCosine& declination,
+                        double hourAngleRad, const SineCosine& latitude) {
+    const SineCosine hour(hourAngleRad);
     const double cosZenith =
         declination.sine * latitude.sine + declination.cosine * hour.cosine * latitude.cosine;
-    zenith = std::acos(std::clamp(cosZenith, -1.0, 1.0));
-    azimuth = std::atan2(
+    zenithRad = std::acos(std::clamp(cosZenith, -1.0, 1.0));
+    azimuthRad = std::atan2(
         declination.cosine * hour.sine,
         declination.cosine * hour.cosine * latitude.sine - declination.sine * latitude.cosine);
 }
 
-double SunsetHourAngle(double latitude, double declination) {
-    const double x = -std::tan(latitude) * std::tan(declination);
+double SunsetHourAngle(double latitudeRad, double declinationRad) {
+    const double x = -std::tan(latitudeRad) * std::tan(declinationRad);
     if (x > 1.0) return 0.0;
     if (x < -1.0) return std::numbers::pi;
     return std::acos(x);
 }
 
-double AirMass(double zenith) {
-    if (zenith < std::numbers::pi / 2)
-        return 1.0 /
-               (std::cos(zenith) + 0.15 * std::pow(93.885 - zenith * kDegreesPerRadian, -1.253));
+double AirMass(double zenithRad) {
+    if (zenithRad < std::numbers::pi / 2)
+        return 1.0 / (std::cos(zenithRad) +
+                      0.15 * std::pow(93.885 - zenithRad * kDegreesPerRadian, -1.253));
     return 1.0 / (0.15 * std::pow(3.885, -1.253));
 }

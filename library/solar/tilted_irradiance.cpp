@@ -40,53 +40,56 @@ constexpr double kHayDaviesZenithLimit = 86.25 * kRadiansPerDegree;
 }  // namespace
 
 double TiltedIrradiancePerez(double& beam, double& diffuse, double& ground, double beamHorizontal,
-                             double diffuseHorizontal, double extraterrestrialNormal, double zenith,
-                             double solarAzimuth, double airMass, double slope,
-                             double surfaceAzimuth, double groundReflectance) {
+                             double diffuseHorizontal, double extraterrestrialNormal,
+                             double zenithRad, double solarAzimuthRad, double airMass,
+                             double slopeRad, double surfaceAzimuthRad, double groundReflectance) {
     beam = diffuse = ground = 0;
     const double bh = beamHorizontal;
     const double dh = diffuseHorizontal;
     const double global = bh + dh;
     if (!(bh > 0) && !(dh > 0)) return 0;
-    if (zenith > std::numbers::pi / 2) return global;  // sun below the horizon: nothing is split
+    if (zenithRad > std::numbers::pi / 2) return global;  // sun below the horizon: nothing is split
 
-    const double cosZenith = std::cos(zenith);
+    const double cosZenith = std::cos(zenithRad);
     const double cosIncidence =
-        cosZenith * std::cos(slope) +
-        std::sin(zenith) * std::sin(slope) * std::cos(solarAzimuth - surfaceAzimuth);
+        cosZenith * std::cos(slopeRad) +
+        std::sin(zenithRad) * std::sin(slopeRad) * std::cos(solarAzimuthRad - surfaceAzimuthRad);
 
     const double brightness = std::min(dh * airMass / extraterrestrialNormal, 1.0);
     const double clearness =
-        1.0 + ((bh / cosZenith) / dh) / (1.0 + 1.041 * zenith * zenith * zenith);
+        1.0 + ((bh / cosZenith) / dh) / (1.0 + 1.041 * zenithRad * zenithRad * zenithRad);
     const PerezBin& bin = FindPerezBin(clearness);
-    const double f1 = std::max(0.0, bin.f11 + bin.f12 * brightness + bin.f13 * zenith);
-    const double f2 = bin.f21 + bin.f22 * brightness + bin.f23 * zenith;
+    const double f1 = std::max(0.0, bin.f11 + bin.f12 * brightness + bin.f13 * zenithRad);
+    const double f2 = bin.f21 + bin.f22 * brightness + bin.f23 * zenithRad;
 
     const double a = std::max(0.0, cosIncidence);
     const double c = std::max(cosZenith, std::cos(kPerezCircumsolarZenith));
-    diffuse = dh * ((1.0 - f1) * (1.0 + std::cos(slope)) / 2.0 + f1 * a / c + f2 * std::sin(slope));
+    diffuse =
+        dh * ((1.0 - f1) * (1.0 + std::cos(slopeRad)) / 2.0 + f1 * a / c + f2 * std::sin(slopeRad));
 
     const double projected = std::min(bh / cosZenith, kPerezBeamNormalCap) * cosIncidence;
     beam = projected > 0 ? projected : 0.0;
 
-    ground = global * groundReflectance * (1.0 - std::cos(slope)) / 2.0;
+    ground = global * groundReflectance * (1.0 - std::cos(slopeRad)) / 2.0;
     return beam + diffuse + ground;
 }
 
 double TiltedIrradianceAnisotropic(double& beam, double& diffuse, double& ground,
                                    double beamHorizontal, double diffuseHorizontal,
-                                   double extraterrestrialNormal, double zenith,
-                                   double solarAzimuth, double slope, double surfaceAzimuth,
-                                   double groundReflectance) {
+                                   double extraterrestrialNormal, double zenithRad,
+                                   double solarAzimuthRad, double slopeRad,
+                                   double surfaceAzimuthRad, double groundReflectance) {
     const double bh = beamHorizontal;
     const double dh = diffuseHorizontal;
-    const double cosIncidence = CosAngleBetween(zenith, solarAzimuth, slope, surfaceAzimuth);
-    const double cz = std::max(std::cos(zenith), std::cos(kHayDaviesZenithLimit));
-    const double rb = (zenith < std::numbers::pi / 2 && cosIncidence > 0) ? cosIncidence / cz : 0.0;
+    const double cosIncidence =
+        CosAngleBetween(zenithRad, solarAzimuthRad, slopeRad, surfaceAzimuthRad);
+    const double cz = std::max(std::cos(zenithRad), std::cos(kHayDaviesZenithLimit));
+    const double rb =
+        (zenithRad < std::numbers::pi / 2 && cosIncidence > 0) ? cosIncidence / cz : 0.0;
 
     beam = bh * rb;
     const double anisotropy = std::min(bh / extraterrestrialNormal / cz, 1.0);
-    diffuse = dh * ((1.0 + std::cos(slope)) / 2.0 * (1.0 - anisotropy) + anisotropy * rb);
-    ground = (bh + dh) * groundReflectance * (1.0 - std::cos(slope)) / 2.0;
+    diffuse = dh * ((1.0 + std::cos(slopeRad)) / 2.0 * (1.0 - anisotropy) + anisotropy * rb);
+    ground = (bh + dh) * groundReflectance * (1.0 - std::cos(slopeRad)) / 2.0;
     return beam + diffuse + ground;
 }

@@ -26,18 +26,18 @@ void Tilter::Reset() {
 }
 
 int Tilter::SetInputs(double* beamHorizontal, double* beamNormalIn, double* diffuseHorizontal,
-                      double* extraterrestrialNormal, double* zenith, double* solarAzimuth,
-                      double* airMass, double* slope, double* surfaceAzimuth,
+                      double* extraterrestrialNormal, double* zenithRad, double* solarAzimuthRad,
+                      double* airMass, double* slopeRad, double* surfaceAzimuthRad,
                       double* groundReflectance) {
     beamHorizontal_ = beamHorizontal;
     beamNormal_ = beamNormalIn;
     diffuseHorizontal_ = diffuseHorizontal;
     extraterrestrialNormal_ = extraterrestrialNormal;
-    zenith_ = zenith;
-    solarAzimuth_ = solarAzimuth;
+    zenith_ = zenithRad;
+    solarAzimuth_ = solarAzimuthRad;
     airMass_ = airMass;
-    slope_ = slope;
-    surfaceAzimuth_ = surfaceAzimuth;
+    slope_ = slopeRad;
+    surfaceAzimuth_ = surfaceAzimuthRad;
     groundReflectance_ = groundReflectance;
     return Check();
 }

@@ -16,23 +16,23 @@ void Tracker::Reset() {
     azimuthParameter_ = 0;
 }
 
-int Tracker::SetInputs(double* zenith, double* solarAzimuth) {
-    zenith_ = zenith;
-    solarAzimuth_ = solarAzimuth;
+int Tracker::SetInputs(double* zenithRad, double* solarAzimuthRad) {
+    zenith_ = zenithRad;
+    solarAzimuth_ = solarAzimuthRad;
     return Check();
 }
 
-int Tracker::SetParameters(int mode, double slopeParameter, double azimuthParameter) {
+int Tracker::SetParameters(int mode, double slopeRad, double azimuthRad) {
     mode_ = mode;
-    slopeParameter_ = slopeParameter;
-    azimuthParameter_ = azimuthParameter;
+    slopeParameter_ = slopeRad;
+    azimuthParameter_ = azimuthRad;
     return Check();
 }
 
-void Tracker::GetParameters(int& mode, double& slopeParameter, double& azimuthParameter) const {
+void Tracker::GetParameters(int& mode, double& slopeRad, double& azimuthRad) const {
     mode = mode_;
-    slopeParameter = slopeParameter_;
-    azimuthParameter = azimuthParameter_;
+    slopeRad = slopeParameter_;
+    azimuthRad = azimuthParameter_;
 }
 
 int Tracker::Check() {

@@ -117,6 +117,21 @@ TEST_F(CityRows, AnImportedFileIsACityAtOnceAndReplacingItIsAsked) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// A file that names no place is named after its position, in the user's compass letters.
+TEST_F(CityRows, ANamelessFileIsACityNamedAfterItsPositionInTheUsersLanguage) {
+    const std::string miami = test::ReadFile(DownloadedEpw(folder.path()));
+    const fs::path source = folder.path() / "point.epw";
+    test::WriteFile(source,
+                    "LOCATION,unknown,-,unknown,ECMWF/ERA,unknown,-33.450,-70.670,-4.0,520" +
+                        miami.substr(miami.find('\n')));
+    ASSERT_TRUE(LoadFrenchStrings(TIDEWARM_RESOURCES_DIR "/TidewarmFra.str"));
+    EXPECT_EQ(ImportCity(source.string()), "33.45 S 70.67 O.zfw");
+    DropFrenchStrings();
+    EXPECT_NE(std::find(g_CityNames.begin(), g_CityNames.end(), "33.45 S 70.67 O"),
+              g_CityNames.end());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(CityRows, ARefusedFileIsSaidWithItsNameAndLineInTheUsersLanguageAndNothingIsWritten) {
     // The header and the first day only.
     const std::string whole = test::ReadFile(DownloadedEpw(folder.path()));

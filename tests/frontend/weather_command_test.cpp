@@ -33,7 +33,22 @@ TEST(WeatherRefusalText, NamesTheFileTheLineAndTheReasonInEitherLanguage) {
     WeatherRefusal exists;
     exists.kind = WeatherRefusalKind::kDestinationExists;
     exists.file = "Climate/Madrid.zfw";
+    WeatherRefusal zone;
+    zone.kind = WeatherRefusalKind::kZoneOffMeridian;
+    zone.file = "Chicago.epw";
+    zone.line = 1;
+    zone.timeZone = 6;
+    zone.meridian = 90;
+    EXPECT_EQ(WeatherRefusalText(zone),
+              "File Chicago.epw, line 1: the time zone UTC+6 is 12 hours from UTC-6, the time of "
+              "the meridian 90 degrees west that the longitude gives; a time zone lies within 3.5 "
+              "hours of it, so the header's time zone or longitude is wrong.");
     ASSERT_TRUE(LoadFrenchStrings(TIDEWARM_RESOURCES_DIR "/TidewarmFra.str"));
+    EXPECT_EQ(WeatherRefusalText(zone),
+              "Fichier Chicago.epw, ligne 1 : le fuseau horaire UTC+6 est à 12 heures de UTC-6, "
+              "l'heure du méridien 90 degrés ouest que donne la longitude ; un fuseau horaire en "
+              "est à 3.5 heures au plus : le fuseau horaire ou la longitude de l'en-tête est "
+              "faux.");
     EXPECT_EQ(WeatherRefusalText(gap),
               "Fichier Madrid.epw, ligne 1009 : dry-bulb temperature (field 7) manque pendant 7 "
               "heures à partir du 11 février, heure 17 ; les lacunes de 6 heures au plus sont "
@@ -68,6 +83,54 @@ TEST(WeatherCommand, ImportsShowsAndExitsNonZeroOnAnyRefusal) {
                                                {"import", "a.epw", "b.epw", "--name", "Town"}})
         EXPECT_EQ(RunWeatherCommand(wrong, "Climate", out, err), 2);
     EXPECT_EQ(RunWeatherCommand({"--help"}, "Climate", out, err), 0);
+}
+
+// A file that names no place (PVGIS writes "unknown") is named after its position, in the
+// language's compass letters, so that two of them lie side by side; --name still wins.
+TEST(WeatherCommand, NamelessFilesAreNamedAfterTheirPosition) {
+    test::FrontEndMessages messages;
+    test::ScopedTempDir folder;
+    const std::string miami = test::ReadFile(kWeather + "USA_FL_Miami.Intl.AP.722020_TMY3.epw");
+    const std::string records = miami.substr(miami.find('\n'));
+    const std::string nameless = "LOCATION,unknown,unknown,unknown,ECMWF/ERA,unknown,";
+    test::WriteFile("turin.epw", nameless + "45.000,8.000,1.0,240.0" + records);
+    test::WriteFile("galicia.epw", nameless + "43.100,-8.400,0.0,370.0" + records);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunWeatherCommand({"import", "turin.epw", "galicia.epw"}, "Climate", out, err), 0)
+        << err.str();
+    EXPECT_TRUE(fs::exists("Climate/45.00 N 8.00 E.zfw"));
+    EXPECT_TRUE(fs::exists("Climate/43.10 N 8.40 W.zfw"));
+    EXPECT_EQ(RunWeatherCommand({"show", "turin.epw"}, "Climate", out, err), 0);
+    EXPECT_NE(out.str().find("Station: 45.00 N 8.00 E\n"), std::string::npos);
+    EXPECT_EQ(RunWeatherCommand({"import", "turin.epw", "--name", "Turin"}, "Climate", out, err),
+              0);
+    EXPECT_TRUE(fs::exists("Climate/Turin.zfw"));
+    ASSERT_TRUE(LoadFrenchStrings(TIDEWARM_RESOURCES_DIR "/TidewarmFra.str"));
+    EXPECT_EQ(RunWeatherCommand({"import", "galicia.epw"}, "Climate", out, err), 0);
+    DropFrenchStrings();
+    EXPECT_TRUE(fs::exists("Climate/43.10 N 8.40 O.zfw"));
+    EXPECT_EQ(std::distance(fs::directory_iterator("Climate"), fs::directory_iterator()), 4);
+}
+
+// A time zone that the longitude contradicts (its sign flipped) is refused by import and show
+// alike, and nothing is written.
+TEST(WeatherCommand, AFlippedTimeZoneIsRefused) {
+    test::FrontEndMessages messages;
+    test::ScopedTempDir folder;
+    std::string chicago = test::ReadFile(kWeather + "USA_IL_Chicago-OHare.Intl.AP.725300_TMY3.epw");
+    chicago.replace(chicago.find(",-6.0,"), 6, ",6.0,");
+    test::WriteFile("flipped.epw", chicago);
+    for (const char* command : {"import", "show"}) {
+        SCOPED_TRACE(command);
+        std::ostringstream out, err;
+        EXPECT_EQ(RunWeatherCommand({command, "flipped.epw"}, "Climate", out, err), 1);
+        EXPECT_EQ(err.str().rfind("File flipped.epw, line 1: the time zone UTC+6 is 12 hours from "
+                                  "UTC-6, the time of the meridian 90 degrees west",
+                                  0),
+                  0u)
+            << err.str();
+    }
+    EXPECT_FALSE(fs::exists("Climate"));
 }
 
 }  // namespace

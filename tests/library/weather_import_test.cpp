@@ -245,6 +245,8 @@ TEST(WeatherImport, BrokenFilesAreRefusedWithTheirLineAndNothingIsWritten) {
         {"TMY3 gap", "gap.csv", Joined(WithField(greensboro, 500, 507, 5, "-9900")),
          WeatherRefusalKind::kGap, 500},
         {"TMY2 short record", "short.tm2", Joined(tmy2), WeatherRefusalKind::kFieldCount, 100},
+        {"time zone 4.5 hours from the meridian's", "zone.epw",
+         Joined(WithField(miami, 1, 1, 9, "-0.5")), WeatherRefusalKind::kZoneOffMeridian, 1},
     };
     fs::create_directory("sources");
     for (const BrokenFile& file : broken) {
@@ -305,6 +307,80 @@ TEST(WeatherImport, ShortGapsAreFilledLeapDaysDroppedAndLineEndsTakenAsTheyCome)
     for (int k = 0; k < 6; ++k)
         EXPECT_NEAR(hours[static_cast<std::size_t>(1000 + k)].temperature,
                     before + (after - before) * (k + 1) / 7, 0.05);
+}
+
+// A midday gap of the global irradiation is filled along the day, never taken for night, at a
+// station east of its zone's meridian (Chicago, 87.92 W in UTC-6) and one west of it (San
+// Francisco, 122.40 W in UTC-8): hours 11 to 14 of a clear day in June. Both clocks keep their
+// meridian's time, so the city's hours are the source's.
+TEST(WeatherImport, AMiddayGapIsFilledInDaylight) {
+    test::ScopedTempDir folder;
+    const std::pair<const char*, int> days[] = {
+        {"USA_IL_Chicago-OHare.Intl.AP.725300_TMY3.epw", 172},   // 21 June
+        {"USA_CA_San.Francisco.Intl.AP.724940_TMY3.epw", 173}};  // 22 June
+    for (const auto& [name, day] : days) {
+        SCOPED_TRACE(name);
+        const int firstHour = (day - 1) * 24 + 10;  // hour-ending 11, from 0
+        const int firstLine = firstHour + 9;        // after the 8 header lines
+        test::WriteFile("gap.epw", Joined(WithField(Lines(kWeather / name), firstLine,
+                                                    firstLine + 3, 14, "9999")));
+        const auto hours = ReadCity(Import("gap.epw", "cities", true)).hours;
+        const ReferenceYear source = ReadReference(kWeather / name);
+        for (int k = 0; k < 4; ++k) {
+            const double original =
+                source.hours[static_cast<std::size_t>(firstHour + k)].irradiation;
+            EXPECT_NEAR(hours[static_cast<std::size_t>(firstHour + k)].irradiation, original,
+                        0.2 * original);
+        }
+    }
+}
+
+// A time zone far from the time of the longitude's meridian (a sign flipped) is refused with
+// both; real zones are taken, the year moved by the hours between them modulo a day: New Delhi's
+// half hour, Urumqi's two hours, 3.5 hours at the most, and Samoa's UTC+13 across the date line,
+// which is the sun's UTC-11 and moves nothing.
+TEST(WeatherImport, ATimeZoneTheLongitudeContradictsIsRefused) {
+    test::ScopedTempDir folder;
+    const std::vector<std::string> miami = Lines(kWeather / kMiami);
+    const ReferenceYear source = ReadReference(kWeather / kMiami);
+    const auto sourceAt = [&](double position) {  // temperature, interpolated, year wrapped
+        const int lower = static_cast<int>(std::floor(position));
+        const auto at = [&](int i) { return source.hours[(i % 8760 + 8760) % 8760].temperature; };
+        return at(lower) + (at(lower + 1) - at(lower)) * (position - lower);
+    };
+    struct Header {
+        const char* what;
+        const char *latitude, *longitude, *zone;  // as the header writes them, east positive
+        double shift;                             // hours ahead of the meridian's time
+    };
+    const Header taken[] = {{"New Delhi", "28.6", "77.2", "5.5", 0.5},
+                            {"Urumqi", "43.8", "87.6", "8", 2},
+                            {"Miami 3.5 hours ahead", "25.82", "-80.3", "-1.5", 3.5},
+                            {"Samoa", "-13.8", "-171.8", "13", 0}};
+    for (const Header& h : taken) {
+        SCOPED_TRACE(h.what);
+        std::vector<std::string> lines = WithField(miami, 1, 1, 7, h.latitude);
+        lines = WithField(WithField(lines, 1, 1, 8, h.longitude), 1, 1, 9, h.zone);
+        test::WriteFile("place.epw", Joined(lines));
+        const auto read = ReadWeatherYear("place.epw");
+        ASSERT_TRUE(std::holds_alternative<WeatherYearRead>(read));
+        const ZefirContents& city = std::get<WeatherYearRead>(read).contents;
+        for (int i = 0; i < 8760; i += 97)
+            EXPECT_NEAR(city.days[static_cast<std::size_t>(i / 24)]
+                            .hours[static_cast<std::size_t>(i % 24)]
+                            .airTemperature,
+                        sourceAt(i + h.shift), 1e-9);
+    }
+
+    const fs::path chicago = kWeather / "USA_IL_Chicago-OHare.Intl.AP.725300_TMY3.epw";
+    test::WriteFile("flipped.epw", Joined(WithField(Lines(chicago), 1, 1, 9, "6.0")));
+    const auto flipped = ReadWeatherYear("flipped.epw");
+    ASSERT_TRUE(std::holds_alternative<WeatherRefusal>(flipped));
+    const WeatherRefusal& refusal = std::get<WeatherRefusal>(flipped);
+    EXPECT_EQ(refusal.kind, WeatherRefusalKind::kZoneOffMeridian);
+    EXPECT_EQ(refusal.line, 1);
+    EXPECT_EQ(refusal.timeZone, 6);
+    EXPECT_EQ(refusal.meridian, 90);
 }
 
 // A source half an hour off its meridian's time gives each hour the mean of the two hours
