@@ -10,7 +10,9 @@
 #include "chart_texts.h"
 #include "data_folder_files.h"
 #include "gif_picture.h"
+#include "season_line.h"
 #include "test_support.h"
+#include "xy_chart.h"
 
 namespace {
 
@@ -115,21 +117,74 @@ TEST(RunCharts, SummerDailyLineRunsFromJuneToOctoberOverTheTemperatures) {
     EXPECT_EQ(YTickCount(picture, 10, kDailyBottom), 2);  // 20 and 25
 }
 
-TEST(RunCharts, WinterDailyLineBreaksOverTheNewYear) {
+// November to March: one unbroken line from 1 November on the left to 31 March, the months
+// labelled 11, 12, 1, 2, 3, 4 (checked on the points and labels in SeasonLine's test).
+TEST(RunCharts, WinterDailyLineRunsInSeasonOrder) {
     test::ScopedTempDir folder;
     ASSERT_TRUE(MakeDailyTemperatureChart(Season(11, 5), folder.path()));
     const test::GifPicture picture(folder.path() / kDailyTemperatureChartFile);
-    EXPECT_EQ(XTickCount(picture, kDailyBottom, 439), 13);  // 1 to 13
-    auto column = [](double month) { return 40 + static_cast<int>(399 * (month - 1) / 12); };
-    // January to March on the left, November and December on the right, nothing between.
-    EXPECT_NE(picture.TopOf(kGreen, column(2)), -1);
-    EXPECT_NE(picture.TopOf(kGreen, column(12)), -1);
-    for (int x = column(4) + 3; x < column(11) - 2; ++x) ASSERT_EQ(picture.TopOf(kGreen, x), -1);
-    // The gap point takes no part in the temperature scale: the line still spans the plot.
-    const std::vector<int> top = picture.ColumnsWith(kGreen, 10, 11);
-    const std::vector<int> low = picture.ColumnsWith(kGreen, kDailyBottom - 2, kDailyBottom - 1);
-    EXPECT_FALSE(top.empty());
-    EXPECT_FALSE(low.empty());
+    EXPECT_EQ(XTickCount(picture, kDailyBottom, 439), 6);  // 11 to 16
+    auto column = [](double month) { return 40 + static_cast<int>(399 * (month - 11) / 5); };
+    const std::vector<int> line = picture.ColumnsWith(kGreen, 0, 249);
+    ASSERT_FALSE(line.empty());
+    EXPECT_EQ(line.front(), 41);                          // 1 November
+    EXPECT_NEAR(line.back(), column(15 + 30.0 / 31), 2);  // 31 March
+    EXPECT_EQ(line.size(), static_cast<std::size_t>(line.back() - line.front() + 1));
+    // The warmest day, mid-season, falls in January.
+    const int peak = picture.ColumnsWith(kGreen, 10, 10).front();
+    EXPECT_GT(peak, column(13));
+    EXPECT_LT(peak, column(14));
+    // The line still spans the temperatures from the bottom of the plot to its top.
+    EXPECT_FALSE(picture.ColumnsWith(kGreen, kDailyBottom - 2, kDailyBottom - 1).empty());
+}
+
+// The temperature charts of a season inside one year are those the chart layer draws from the
+// calls these charts have always made, byte for byte.
+TEST(RunCharts, SeasonInsideOneYearIsDrawnAsBefore) {
+    test::ScopedTempDir folder;
+    const RunChartData run = Season(5, 5);
+    ASSERT_TRUE(MakeDailyTemperatureChart(run, folder.path()));
+    ASSERT_TRUE(MakeMonthlyTemperatureChart(run, folder.path()));
+
+    auto framed = [](int width, int plotWidth) {
+        XYChart chart(width, 250, kBackgroundColour, kTransparent);
+        chart.SetPlotArea(40, 10, plotWidth, 200, kPlotBackground, kDefaultColour, kGridColour,
+                          kGridColour);
+        chart.SetClipping(true);
+        chart.XAxis().SetTitle("Month number");
+        return chart;
+    };
+    std::vector<double> days, dailyT, months, monthlyT;
+    for (const DailyChartRow& row : run.daily) {
+        days.push_back(row.fracMonth);
+        dailyT.push_back(row.tPool);
+    }
+    for (std::size_t k = 0; k < 5; ++k) {
+        months.push_back(run.months[k].month);
+        monthlyT.push_back(run.months[k].tPool);
+    }
+    XYChart daily = framed(450, 400);
+    LineLayer& dailyLine = daily.AddLineLayer(dailyT, kGreen, "TPool");
+    dailyLine.SetXData(days);
+    dailyLine.SetLineWidth(3);
+    daily.XAxis().SetLinearScale(5, 10, 1);
+    daily.YAxis().SetLinearScale(20, 28, 5);
+    daily.YAxis().SetTitle("Average daily pool temperature (°C)");
+    ASSERT_EQ(daily.MakeChart(folder.path() / "daily.gif"), "");
+    XYChart monthly = framed(280, 230);
+    LineLayer& monthlyLine = monthly.AddLineLayer(monthlyT, kGreen, "TPool");
+    monthlyLine.SetXData(months);
+    monthlyLine.GetDataSet(0)->SetDataSymbol(Symbol::Circle, 6);
+    monthlyLine.SetLineWidth(3);
+    monthlyLine.SetDataLabelFormat("{value|1}");
+    monthly.XAxis().SetLinearScale(5, 9, 1);
+    monthly.YAxis().SetTitle("Average monthly pool temperature (°C)");
+    ASSERT_EQ(monthly.MakeChart(folder.path() / "monthly.gif"), "");
+
+    EXPECT_EQ(test::ReadFile(folder.path() / kDailyTemperatureChartFile),
+              test::ReadFile(folder.path() / "daily.gif"));
+    EXPECT_EQ(test::ReadFile(folder.path() / kMonthlyTemperatureChartFile),
+              test::ReadFile(folder.path() / "monthly.gif"));
 }
 
 TEST(RunCharts, ImperialRunConvertsTheTemperatures) {
@@ -156,13 +211,18 @@ TEST(RunCharts, MonthlyTemperatureHasAPointOnEveryMonth) {
     EXPECT_EQ(line.front(), 41);
     EXPECT_EQ(line.back(), 269);
 
+    // November to March from column 41 to 269, a point on each month, none missing.
     ASSERT_TRUE(MakeMonthlyTemperatureChart(Season(11, 5), folder.path()));
     const test::GifPicture winter(folder.path() / kMonthlyTemperatureChartFile);
-    auto column = [](double month) { return 40 + static_cast<int>(229 * (month - 1) / 11); };
-    EXPECT_NE(winter.TopOf(kGreen, column(2)), -1);
-    EXPECT_NE(winter.TopOf(kGreen, column(11.5)), -1);
-    for (int x = column(3) + 5; x < column(11) - 5; ++x)
-        ASSERT_EQ(winter.TopOf(kGreen, x), -1) << x;
+    for (int k = 0; k < 5; ++k) {
+        const int x = 40 + static_cast<int>(std::lround(229 * k / 4.0));
+        EXPECT_NE(winter.TopOf(kGreen, std::clamp(x, 41, 269)), -1) << k;
+    }
+    const std::vector<int> winterLine = winter.ColumnsWith(kGreen, 0, 249);
+    EXPECT_EQ(winterLine.front(), 41);
+    EXPECT_EQ(winterLine.back(), 269);
+    // The temperatures climb through the season: March (the last) is the highest point.
+    EXPECT_LT(winter.TopOf(kGreen, 268), winter.TopOf(kGreen, 42));
 }
 
 TEST(RunCharts, SwimmableDaysShowTheUnheatedPoolOnlyWhenSimulated) {
@@ -244,11 +304,11 @@ TEST(RunChartFailure, TooManyPointsAreRefused) {
     EXPECT_TRUE(MakeDailyTemperatureChart(run, folder.path()));
     run.daily.push_back({13, 25});
     EXPECT_FALSE(MakeDailyTemperatureChart(run, folder.path()));
-    // A season going over the new year spends one point on its gap.
+    // A season going over the new year spends no point on it.
     run.daily.pop_back();
     run.daily.back().fracMonth = 1;
-    EXPECT_FALSE(MakeDailyTemperatureChart(run, folder.path()));
-    EXPECT_EQ(messages.shown, (std::vector<std::string>(2, "Too many points for graph.")));
+    EXPECT_TRUE(MakeDailyTemperatureChart(run, folder.path()));
+    EXPECT_EQ(messages.shown, (std::vector<std::string>{"Too many points for graph."}));
 }
 
 TEST(RunChartFailure, AChartThatCannotBeWrittenIsReportedAndStopsTheRest) {
