@@ -198,31 +198,24 @@ TEST(RunCharts, ImperialRunConvertsTheTemperatures) {
     EXPECT_EQ(picture.TopOf(kGreen, 240), 10 + static_cast<int>(std::lround(199 * 0.6 / 15)));
 }
 
+// June to September, and November to March in the season's order: the months over the 230
+// columns from 40, a symbol of 6 pixels on each, the line climbing with the temperatures to the
+// last month.
 TEST(RunCharts, MonthlyTemperatureHasAPointOnEveryMonth) {
-    test::ScopedTempDir folder;
-    ASSERT_TRUE(MakeMonthlyTemperatureChart(Season(6, 4), folder.path()));
-    const test::GifPicture summer(folder.path() / kMonthlyTemperatureChartFile);
-    // x from June to September over the 230 columns from 40; a symbol of 6 pixels on each.
-    for (int k = 0; k < 4; ++k) {
-        const int x = 40 + static_cast<int>(std::lround(229 * k / 3.0));
-        EXPECT_NE(summer.TopOf(kGreen, std::clamp(x, 41, 269)), -1) << k;
+    for (const auto& [first, count] : {std::pair(6, 4), std::pair(11, 5)}) {
+        SCOPED_TRACE(first);
+        test::ScopedTempDir folder;
+        ASSERT_TRUE(MakeMonthlyTemperatureChart(Season(first, count), folder.path()));
+        const test::GifPicture picture(folder.path() / kMonthlyTemperatureChartFile);
+        for (int k = 0; k < count; ++k) {
+            const int x = 40 + static_cast<int>(std::lround(229.0 * k / (count - 1)));
+            EXPECT_NE(picture.TopOf(kGreen, std::clamp(x, 41, 269)), -1) << k;
+        }
+        const std::vector<int> line = picture.ColumnsWith(kGreen, 0, 249);
+        EXPECT_EQ(line.front(), 41);
+        EXPECT_EQ(line.back(), 269);
+        EXPECT_LT(picture.TopOf(kGreen, 268), picture.TopOf(kGreen, 42));
     }
-    const std::vector<int> line = summer.ColumnsWith(kGreen, 0, 249);
-    EXPECT_EQ(line.front(), 41);
-    EXPECT_EQ(line.back(), 269);
-
-    // November to March from column 41 to 269, a point on each month, none missing.
-    ASSERT_TRUE(MakeMonthlyTemperatureChart(Season(11, 5), folder.path()));
-    const test::GifPicture winter(folder.path() / kMonthlyTemperatureChartFile);
-    for (int k = 0; k < 5; ++k) {
-        const int x = 40 + static_cast<int>(std::lround(229 * k / 4.0));
-        EXPECT_NE(winter.TopOf(kGreen, std::clamp(x, 41, 269)), -1) << k;
-    }
-    const std::vector<int> winterLine = winter.ColumnsWith(kGreen, 0, 249);
-    EXPECT_EQ(winterLine.front(), 41);
-    EXPECT_EQ(winterLine.back(), 269);
-    // The temperatures climb through the season: March (the last) is the highest point.
-    EXPECT_LT(winter.TopOf(kGreen, 268), winter.TopOf(kGreen, 42));
 }
 
 TEST(RunCharts, SwimmableDaysShowTheUnheatedPoolOnlyWhenSimulated) {
