@@ -142,7 +142,7 @@ bool MakeDailyTemperatureChart(const RunChartData& run, const fs::path& dataFold
     layer.SetXData(line.Xs());
     layer.SetLineWidth(kTemperatureLineWidth);
     const auto [xLow, xHigh] = WholeBounds(line.XRange());
-    chart.XAxis().SetLinearScale(xLow, xHigh, 1);
+    SetMonthScale(chart.XAxis(), line, xLow, xHigh);
     const auto [yLow, yHigh] = WholeBounds(line.YRange());
     chart.YAxis().SetLinearScale(yLow, yHigh, 5);
     SetAxisTitles(chart, run, ChartText::DailyTemperatureTitle, TemperatureUnit(run.units));

@@ -117,8 +117,8 @@ TEST(RunCharts, SummerDailyLineRunsFromJuneToOctoberOverTheTemperatures) {
     EXPECT_EQ(YTickCount(picture, 10, kDailyBottom), 2);  // 20 and 25
 }
 
-// November to March: one unbroken line from 1 November on the left to 31 March, the months
-// labelled 11, 12, 1, 2, 3, 4 (checked on the points and labels in SeasonLine's test).
+// November to March: one unbroken line from 1 November on the left to 31 March, warmest in
+// January (its labels are checked in TemperatureChartsDrawTheSeasonInItsOrder).
 TEST(RunCharts, WinterDailyLineRunsInSeasonOrder) {
     test::ScopedTempDir folder;
     ASSERT_TRUE(MakeDailyTemperatureChart(Season(11, 5), folder.path()));
@@ -138,53 +138,65 @@ TEST(RunCharts, WinterDailyLineRunsInSeasonOrder) {
     EXPECT_FALSE(picture.ColumnsWith(kGreen, kDailyBottom - 2, kDailyBottom - 1).empty());
 }
 
-// The temperature charts of a season inside one year are those the chart layer draws from the
-// calls these charts have always made, byte for byte.
-TEST(RunCharts, SeasonInsideOneYearIsDrawnAsBefore) {
+// A temperature chart of a Season as the chart layer draws it with the calls the builders
+// make, its points at `xs` and its x axis from `lower` to `upper` labelled `labels` (none: the
+// values): the bytes of its GIF.
+std::string LayerTemperatureChart(bool daily, const std::vector<double>& xs,
+                                  const std::vector<double>& ys, double lower, double upper,
+                                  std::vector<std::string> labels = {}) {
+    XYChart chart(daily ? 450 : 280, 250, kBackgroundColour, kTransparent);
+    chart.SetPlotArea(40, 10, daily ? 400 : 230, 200, kPlotBackground, kDefaultColour, kGridColour,
+                      kGridColour);
+    chart.SetClipping(true);
+    LineLayer& line = chart.AddLineLayer(ys, kGreen, "TPool");
+    line.SetXData(xs);
+    if (!daily) line.GetDataSet(0)->SetDataSymbol(Symbol::Circle, 6);
+    line.SetLineWidth(3);
+    if (!daily) line.SetDataLabelFormat("{value|1}");
+    if (labels.empty())
+        chart.XAxis().SetLinearScale(lower, upper, 1);
+    else
+        chart.XAxis().SetLinearScale(lower, upper, std::move(labels));
+    if (daily) chart.YAxis().SetLinearScale(20, 28, 5);
+    chart.XAxis().SetTitle("Month number");
+    chart.YAxis().SetTitle(daily ? "Average daily pool temperature (°C)"
+                                 : "Average monthly pool temperature (°C)");
     test::ScopedTempDir folder;
-    const RunChartData run = Season(5, 5);
-    ASSERT_TRUE(MakeDailyTemperatureChart(run, folder.path()));
-    ASSERT_TRUE(MakeMonthlyTemperatureChart(run, folder.path()));
+    EXPECT_EQ(chart.MakeChart(folder.path() / "chart.gif"), "");
+    return test::ReadFile(folder.path() / "chart.gif");
+}
 
-    auto framed = [](int width, int plotWidth) {
-        XYChart chart(width, 250, kBackgroundColour, kTransparent);
-        chart.SetPlotArea(40, 10, plotWidth, 200, kPlotBackground, kDefaultColour, kGridColour,
-                          kGridColour);
-        chart.SetClipping(true);
-        chart.XAxis().SetTitle("Month number");
-        return chart;
-    };
-    std::vector<double> days, dailyT, months, monthlyT;
-    for (const DailyChartRow& row : run.daily) {
-        days.push_back(row.fracMonth);
-        dailyT.push_back(row.tPool);
+// May to September: the pictures these charts have always drawn, byte for byte. November to
+// March: the same points in the season's order, January at 13, the months labelled as the
+// season reads them.
+TEST(RunCharts, TemperatureChartsDrawTheSeasonInItsOrder) {
+    for (const int first : {5, 11}) {
+        SCOPED_TRACE(first);
+        const RunChartData run = Season(first, 5);
+        const auto seasonX = [first](double month) { return month < first ? month + 12 : month; };
+        std::vector<double> days, dailyT, months, monthlyT;
+        for (const DailyChartRow& row : run.daily) {
+            days.push_back(seasonX(row.fracMonth));
+            dailyT.push_back(row.tPool);
+        }
+        for (std::size_t k = 0; k < 5; ++k) {
+            months.push_back(seasonX(run.months[k].month));
+            monthlyT.push_back(run.months[k].tPool);
+        }
+        const bool winter = first == 11;
+        test::ScopedTempDir folder;
+        ASSERT_TRUE(MakeDailyTemperatureChart(run, folder.path()));
+        ASSERT_TRUE(MakeMonthlyTemperatureChart(run, folder.path()));
+        EXPECT_EQ(
+            test::ReadFile(folder.path() / kDailyTemperatureChartFile),
+            LayerTemperatureChart(true, days, dailyT, first, first + 5,
+                                  winter ? std::vector<std::string>{"11", "12", "1", "2", "3", "4"}
+                                         : std::vector<std::string>{}));
+        EXPECT_EQ(test::ReadFile(folder.path() / kMonthlyTemperatureChartFile),
+                  LayerTemperatureChart(false, months, monthlyT, first, first + 4,
+                                        winter ? std::vector<std::string>{"11", "12", "1", "2", "3"}
+                                               : std::vector<std::string>{}));
     }
-    for (std::size_t k = 0; k < 5; ++k) {
-        months.push_back(run.months[k].month);
-        monthlyT.push_back(run.months[k].tPool);
-    }
-    XYChart daily = framed(450, 400);
-    LineLayer& dailyLine = daily.AddLineLayer(dailyT, kGreen, "TPool");
-    dailyLine.SetXData(days);
-    dailyLine.SetLineWidth(3);
-    daily.XAxis().SetLinearScale(5, 10, 1);
-    daily.YAxis().SetLinearScale(20, 28, 5);
-    daily.YAxis().SetTitle("Average daily pool temperature (°C)");
-    ASSERT_EQ(daily.MakeChart(folder.path() / "daily.gif"), "");
-    XYChart monthly = framed(280, 230);
-    LineLayer& monthlyLine = monthly.AddLineLayer(monthlyT, kGreen, "TPool");
-    monthlyLine.SetXData(months);
-    monthlyLine.GetDataSet(0)->SetDataSymbol(Symbol::Circle, 6);
-    monthlyLine.SetLineWidth(3);
-    monthlyLine.SetDataLabelFormat("{value|1}");
-    monthly.XAxis().SetLinearScale(5, 9, 1);
-    monthly.YAxis().SetTitle("Average monthly pool temperature (°C)");
-    ASSERT_EQ(monthly.MakeChart(folder.path() / "monthly.gif"), "");
-
-    EXPECT_EQ(test::ReadFile(folder.path() / kDailyTemperatureChartFile),
-              test::ReadFile(folder.path() / "daily.gif"));
-    EXPECT_EQ(test::ReadFile(folder.path() / kMonthlyTemperatureChartFile),
-              test::ReadFile(folder.path() / "monthly.gif"));
 }
 
 TEST(RunCharts, ImperialRunConvertsTheTemperatures) {
