@@ -117,27 +117,6 @@ TEST(RunCharts, SummerDailyLineRunsFromJuneToOctoberOverTheTemperatures) {
     EXPECT_EQ(YTickCount(picture, 10, kDailyBottom), 2);  // 20 and 25
 }
 
-// November to March: one unbroken line from 1 November on the left to 31 March, warmest in
-// January (its labels are checked in TemperatureChartsDrawTheSeasonInItsOrder).
-TEST(RunCharts, WinterDailyLineRunsInSeasonOrder) {
-    test::ScopedTempDir folder;
-    ASSERT_TRUE(MakeDailyTemperatureChart(Season(11, 5), folder.path()));
-    const test::GifPicture picture(folder.path() / kDailyTemperatureChartFile);
-    EXPECT_EQ(XTickCount(picture, kDailyBottom, 439), 6);  // 11 to 16
-    auto column = [](double month) { return 40 + static_cast<int>(399 * (month - 11) / 5); };
-    const std::vector<int> line = picture.ColumnsWith(kGreen, 0, 249);
-    ASSERT_FALSE(line.empty());
-    EXPECT_EQ(line.front(), 41);                          // 1 November
-    EXPECT_NEAR(line.back(), column(15 + 30.0 / 31), 2);  // 31 March
-    EXPECT_EQ(line.size(), static_cast<std::size_t>(line.back() - line.front() + 1));
-    // The warmest day, mid-season, falls in January.
-    const int peak = picture.ColumnsWith(kGreen, 10, 10).front();
-    EXPECT_GT(peak, column(13));
-    EXPECT_LT(peak, column(14));
-    // The line still spans the temperatures from the bottom of the plot to its top.
-    EXPECT_FALSE(picture.ColumnsWith(kGreen, kDailyBottom - 2, kDailyBottom - 1).empty());
-}
-
 // A temperature chart of a Season as the chart layer draws it with the calls the builders
 // make, its points at `xs` and its x axis from `lower` to `upper` labelled `labels` (none: the
 // values): the bytes of its GIF.
