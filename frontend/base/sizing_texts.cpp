@@ -24,13 +24,19 @@ constexpr StringEntry kEnglish[] = {
     {kStrColumnThisRun, "This run"},
     {kStrBestValueLabel, "Highest net present value:"},
     {kStrEnoughDaysLabel, "Smallest array with 95 % of the largest array's swimmable days:"},
-    {kStrSizeSentence, "%s collectors (%s %s): %s swimmable days, net present value %s, %s."},
+    {kStrSizeSentence, "%s (%s %s): %s swimmable days, net present value %s, %s."},
     {kStrNoSolarSentence, "no collectors, %s swimmable days."},
     {kStrPaybackYears, "payback %s years"},
     {kStrNoPayback, "no payback"},
+    {kStrOneCollector, "%s collector"},
+    {kStrCollectorCount, "%s collectors"},
+    {kStrNoSizePays,
+     "No size pays for itself within the %s system life; the smallest loss is %s (%s %s): net "
+     "present value %s."},
+    {kStrOneYearOfLife, "%s-year"},
     {kStrNoCollectorToSize,
      "The run has no collector. Choose a collector to study the size of the array."},
-    {kStrSimulatingSize, "Simulating %s collectors (%d of %d)..."},
+    {kStrSimulatingSize, "Simulating %s (%d of %d)..."},
     {kStrButtonUseSize, "Use this size"},
     {kStrButtonSaveCsv, "Save as CSV..."},
     {kStrCsvFilter, "CSV files (*.csv)|*.csv|All files (*)|*"},
@@ -47,6 +53,7 @@ constexpr StringEntry kEnglish[] = {
     {kStrNotARunNumber, "'%s' is not a run number."},
     {kStrNoDatabase, "The database %s cannot be found."},
     {kStrNoSolarSize, "none"},
+    {kStrYearsOfLife, "%s-year"},
 };
 
 }  // namespace

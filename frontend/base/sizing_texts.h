@@ -26,12 +26,16 @@ enum SizingText : int {
     kStrColumnThisRun = 1216,
     kStrBestValueLabel = 1220,
     kStrEnoughDaysLabel = 1221,
-    kStrSizeSentence = 1222,  // count, area, unit, days, value, payback
+    kStrSizeSentence = 1222,  // collectors, area, unit, days, value, payback
     kStrNoSolarSentence = 1223,
     kStrPaybackYears = 1224,
     kStrNoPayback = 1225,
+    kStrOneCollector = 1226,  // %s: the count, where the language takes the singular
+    kStrCollectorCount = 1227,
+    kStrNoSizePays = 1228,     // system life, collectors, area, unit, value
+    kStrOneYearOfLife = 1229,  // %s: the years, where the language takes the singular
     kStrNoCollectorToSize = 1230,
-    kStrSimulatingSize = 1231,  // %s: collectors, %d of %d
+    kStrSimulatingSize = 1231,  // %s: the collectors, %d of %d
     kStrButtonUseSize = 1232,
     kStrButtonSaveCsv = 1233,
     kStrCsvFilter = 1234,
@@ -43,6 +47,7 @@ enum SizingText : int {
     kStrNotARunNumber = 1241,
     kStrNoDatabase = 1242,
     kStrNoSolarSize = 1243,
+    kStrYearsOfLife = 1244,
 };
 
 // The English texts, built into the program.

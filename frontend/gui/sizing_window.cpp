@@ -154,9 +154,9 @@ void SizingWindow::SimulateNextSize() {
 void SizingWindow::ShowProgress() {
     const std::size_t done = study_->SimulatedCount();
     progress_->SetValue(static_cast<int>(done));
-    status_->SetLabel(ToWx(FormatResString(
-        kStrSimulatingSize, wxString::Format("%g", study_->NextCollectors()).ToStdString(),
-        static_cast<int>(done + 1), static_cast<int>(study_->SizeCount()))));
+    status_->SetLabel(
+        ToWx(FormatResString(kStrSimulatingSize, CollectorCountText(study_->NextCollectors()),
+                             static_cast<int>(done + 1), static_cast<int>(study_->SizeCount()))));
     useSize_->Disable();
     saveCsv_->Disable();
 }

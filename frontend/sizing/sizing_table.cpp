@@ -54,6 +54,28 @@ std::string Money(double dollars) {
     return g_nLanguage == Language::French ? sign + digits + " $" : sign + "$" + digits;
 }
 
+// `count` followed by its noun, `one` or `many` as the language takes it: English takes the
+// singular for 1 only, French for every count below 2.
+std::string Counted(double count, int one, int many) {
+    const bool singular = g_nLanguage == Language::French ? std::fabs(count) < 2 : count == 1;
+    return FormatResString(singular ? one : many, NumberText(count));
+}
+
+// The area of a size's array in `units`, to three significant digits.
+std::string ShownAreaText(const SizeFigures& size, UnitSystem units) {
+    return NumberText(ShownArea(size.collectorArea, units), {kShortest, 3});
+}
+
+// The answer of a study in which no size pays for itself within the system's life, naming the
+// size of the smallest loss.
+std::string NoSizePaysSentence(const SizeFigures& smallestLoss, UnitSystem units) {
+    const EconomicDialogData& e = smallestLoss.economics.value();
+    return FormatResString(
+        kStrNoSizePays, Counted(e.SystemLife, kStrOneYearOfLife, kStrYearsOfLife),
+        CollectorCountText(smallestLoss.Collectors()), ShownAreaText(smallestLoss, units),
+        AreaUnit(units), Money(e.NetPresentValue));
+}
+
 std::string CsvField(const std::string& text) {
     if (text.find_first_of(",\"\n") == std::string::npos) return text;
     std::string quoted = "\"";
@@ -193,15 +215,24 @@ std::string SizeSentence(const SizeFigures& size, UnitSystem units) {
     const std::string payback =
         NeverPaysBack(e) ? LoadResString(kStrNoPayback)
                          : FormatResString(kStrPaybackYears, NumberText(e.SimplePayback, {1}));
-    return FormatResString(kStrSizeSentence, NumberText(size.Collectors()),
-                           NumberText(ShownArea(size.collectorArea, units), {kShortest, 3}),
-                           AreaUnit(units), days, Money(e.NetPresentValue), payback);
+    return FormatResString(kStrSizeSentence, CollectorCountText(size.Collectors()),
+                           ShownAreaText(size, units), AreaUnit(units), days,
+                           Money(e.NetPresentValue), payback);
+}
+
+std::string CollectorCountText(double collectors) {
+    return Counted(collectors, kStrOneCollector, kStrCollectorCount);
 }
 
 std::string AnswersText(const std::vector<SizeFigures>& sizes, UnitSystem units) {
     const SizingAnswers answers = AnswersOf(sizes);
-    return LoadResString(kStrBestValueLabel) + " " + SizeSentence(sizes[answers.bestValue], units) +
-           "\n" + LoadResString(kStrEnoughDaysLabel) + " " +
+    const SizeFigures& best = sizes[answers.bestValue];
+    // Even the best size loses money: none pays for itself within the system's life.
+    const std::string value =
+        best.economics && best.economics->NetPresentValue < 0
+            ? NoSizePaysSentence(best, units)
+            : LoadResString(kStrBestValueLabel) + " " + SizeSentence(best, units);
+    return value + "\n" + LoadResString(kStrEnoughDaysLabel) + " " +
            SizeSentence(sizes[answers.enoughDays], units) + "\n";
 }
 

@@ -51,7 +51,13 @@ SizingAnswers AnswersOf(const std::vector<SizeFigures>& sizes);
 // A size in one sentence: "8 collectors (20 m2): 141 swimmable days, net present value $1,240,
 // payback 6.2 years."
 std::string SizeSentence(const SizeFigures& size, UnitSystem units);
-// Each answer with its label, one a line.
+// A number of collectors with its noun, singular or plural as the language takes it: "1
+// collector", "8 collectors".
+std::string CollectorCountText(double collectors);
+// Each answer, one a line: the size of the highest net present value with its label, or, when
+// even that value is below zero, one sentence: "No size pays for itself within the 15-year
+// system life; the smallest loss is 7 collectors (14 m2): net present value -$1,299."; then the
+// smallest size with enough swimmable days with its label.
 std::string AnswersText(const std::vector<SizeFigures>& sizes, UnitSystem units);
 
 // The chart lines of a study against the collector area in `units`: the net present value of

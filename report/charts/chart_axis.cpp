@@ -73,11 +73,20 @@ void Axis::SetLabels(std::vector<std::string> labels) {
 }
 
 void Axis::SetLinearScale(double lower, double upper, double majorStep) {
-    linear_ = Linear{lower, upper, majorStep};
+    linear_ = Linear{lower, upper, majorStep, {}};
+}
+
+void Axis::SetLinearScale(double lower, double upper, std::vector<std::string> labels) {
+    const double steps = labels.size() > 1 ? static_cast<double>(labels.size() - 1) : 1;
+    linear_ = Linear{lower, upper, (upper - lower) / steps, std::move(labels)};
 }
 
 AxisScale Axis::Scale(double low, double high, int maxTicks) const {
     if (!labels_.empty()) return CategoryScale(labels_);
-    if (linear_) return LinearScale(linear_->lower, linear_->upper, linear_->step);
+    if (linear_) {
+        AxisScale scale = LinearScale(linear_->lower, linear_->upper, linear_->step);
+        if (scale.labels.size() == linear_->labels.size()) scale.labels = linear_->labels;
+        return scale;
+    }
     return NiceScale(low, high, maxTicks);
 }

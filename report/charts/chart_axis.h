@@ -36,6 +36,10 @@ class Axis {
     // Makes the axis a row of slots, one per label.
     void SetLabels(std::vector<std::string> labels);
     void SetLinearScale(double lower, double upper, double majorStep);
+    // A linear scale with one tick for each label, spread evenly from `lower` to `upper`; the
+    // ticks take their values as labels when the two counts cannot match (a range without
+    // width).
+    void SetLinearScale(double lower, double upper, std::vector<std::string> labels);
 
     // The scale the axis shows: its labels' slots, else its linear scale, else a nice scale of
     // `low` to `high`.
@@ -48,6 +52,7 @@ class Axis {
   private:
     struct Linear {
         double lower, upper, step;
+        std::vector<std::string> labels;  // none: the values
     };
     std::string titleText_;
     std::optional<TextBox> title_;

@@ -6,6 +6,7 @@
 
 #include "chart_texts.h"
 #include "data_folder_files.h"
+#include "season_line.h"
 #include "user_interface.h"
 #include "xy_chart.h"
 
@@ -18,7 +19,7 @@ struct ChartFrame {
     std::string_view file;
     int width, height;
     int plotX, plotY, plotWidth, plotHeight;
-    std::size_t capacity;  // most points, gap points included
+    std::size_t capacity;  // most points
 };
 
 constexpr ChartFrame kDailyFrame{kDailyTemperatureChartFile, 450, 250, 40, 10, 400, 200, 732};
@@ -75,41 +76,6 @@ bool Write(const XYChart& chart, const ChartFrame& frame, const RunChartData& ru
     return false;
 }
 
-// Points (x, y) of a line over the season. A point whose x falls back (the season went over the
-// end of the year) is preceded by a gap point at that x, so the line breaks there.
-class SeasonLine {
-  public:
-    explicit SeasonLine(std::size_t capacity) : capacity_(capacity) {}
-
-    // False, with nothing added, when the points would pass the capacity.
-    bool Add(double x, double y) {
-        const bool gap = !xs_.empty() && x < xs_.back();
-        if (xs_.size() + (gap ? 2 : 1) > capacity_) return false;
-        if (gap) Push(x, kNoValue);
-        Push(x, y);
-        return true;
-    }
-
-    const std::vector<double>& Xs() const { return xs_; }
-    const std::vector<double>& Ys() const { return ys_; }
-    const LayerRange& XRange() const { return xRange_; }
-    const LayerRange& YRange() const { return yRange_; }
-
-  private:
-    void Push(double x, double y) {
-        xs_.push_back(x);
-        ys_.push_back(y);
-        xRange_.Add(x);
-        yRange_.Add(y);
-    }
-
-    std::size_t capacity_;
-    std::vector<double> xs_;
-    std::vector<double> ys_;
-    LayerRange xRange_;
-    LayerRange yRange_;
-};
-
 std::vector<const MonthlyChartRow*> SeasonMonths(const RunChartData& run) {
     std::vector<const MonthlyChartRow*> months;
     for (const MonthlyChartRow& row : run.months) {
@@ -147,6 +113,16 @@ std::pair<double, double> WholeBounds(const LayerRange& range) {
     return {std::floor(range.low), std::ceil(range.high)};
 }
 
+// The x axis of a temperature line from `lower` to `upper` (whole months), a tick on each month
+// labelled with its number; a season over the new year counts on from 1 after 12.
+void SetMonthScale(Axis& axis, const SeasonLine& line, double lower, double upper) {
+    if (line.OverNewYear())
+        axis.SetLinearScale(lower, upper,
+                            SeasonMonthLabels(static_cast<int>(lower), static_cast<int>(upper)));
+    else
+        axis.SetLinearScale(lower, upper, 1);
+}
+
 }  // namespace
 
 bool MakeDailyTemperatureChart(const RunChartData& run, const fs::path& dataFolder) {
@@ -166,7 +142,7 @@ bool MakeDailyTemperatureChart(const RunChartData& run, const fs::path& dataFold
     layer.SetXData(line.Xs());
     layer.SetLineWidth(kTemperatureLineWidth);
     const auto [xLow, xHigh] = WholeBounds(line.XRange());
-    chart.XAxis().SetLinearScale(xLow, xHigh, 1);
+    SetMonthScale(chart.XAxis(), line, xLow, xHigh);
     const auto [yLow, yHigh] = WholeBounds(line.YRange());
     chart.YAxis().SetLinearScale(yLow, yHigh, 5);
     SetAxisTitles(chart, run, ChartText::DailyTemperatureTitle, TemperatureUnit(run.units));
@@ -192,7 +168,7 @@ bool MakeMonthlyTemperatureChart(const RunChartData& run, const fs::path& dataFo
     layer.GetDataSet(0)->SetDataSymbol(Symbol::Circle, kMonthSymbolSize);
     layer.SetLineWidth(kTemperatureLineWidth);
     layer.SetDataLabelFormat(std::string(kOneDecimal));
-    chart.XAxis().SetLinearScale(line.XRange().low, line.XRange().high, 1);
+    SetMonthScale(chart.XAxis(), line, line.XRange().low, line.XRange().high);
     SetAxisTitles(chart, run, ChartText::MonthlyTemperatureTitle, TemperatureUnit(run.units));
     return Write(chart, kMonthlyFrame, run, dataFolder);
 }

@@ -48,6 +48,22 @@ TEST(ChartScale, LinearScalesTickFromTheirLowerEndAndWidenAnEmptyRange) {
     EXPECT_LE(LinearScale(-1e200, 1e200, 5).ticks.size(), 101u);
 }
 
+TEST(ChartScale, LabelledLinearScalesSpreadTheirLabelsOverTheRange) {
+    Axis axis;
+    axis.SetLinearScale(11, 14, {"11", "12", "1", "2"});
+    const AxisScale season = axis.Scale(0, 1, 10);
+    EXPECT_EQ(season.ticks, (std::vector<double>{11, 12, 13, 14}));
+    EXPECT_EQ(season.labels, (std::vector<std::string>{"11", "12", "1", "2"}));
+    EXPECT_EQ(season.gridLines, season.ticks);
+    // A range without width cannot hold its one label at both ends: the values stand instead.
+    axis.SetLinearScale(6, 6, {"June"});
+    EXPECT_EQ(axis.Scale(0, 1, 10).labels, (std::vector<std::string>{"5", "6", "7"}));
+    // A plain scale set afterwards forgets the labels.
+    axis.SetLinearScale(11, 14, 1);
+    EXPECT_EQ(axis.Scale(0, 1, 10).labels.front(), "11");
+    EXPECT_EQ(axis.Scale(0, 1, 10).labels.back(), "14");
+}
+
 TEST(ChartScale, NiceScalesTakeRoundStepsWithRoomForLabels) {
     const AxisScale energies = NiceScale(0, 46.4, 10);
     EXPECT_EQ(energies.lower, 0);  // bars stand on zero: no room below

@@ -10,7 +10,9 @@
 #include "chart_texts.h"
 #include "data_folder_files.h"
 #include "gif_picture.h"
+#include "season_line.h"
 #include "test_support.h"
+#include "xy_chart.h"
 
 namespace {
 
@@ -115,21 +117,65 @@ TEST(RunCharts, SummerDailyLineRunsFromJuneToOctoberOverTheTemperatures) {
     EXPECT_EQ(YTickCount(picture, 10, kDailyBottom), 2);  // 20 and 25
 }
 
-TEST(RunCharts, WinterDailyLineBreaksOverTheNewYear) {
+// A temperature chart of a Season as the chart layer draws it with the calls the builders
+// make, its points at `xs` and its x axis from `lower` to `upper` labelled `labels` (none: the
+// values): the bytes of its GIF.
+std::string LayerTemperatureChart(bool daily, const std::vector<double>& xs,
+                                  const std::vector<double>& ys, double lower, double upper,
+                                  std::vector<std::string> labels = {}) {
+    XYChart chart(daily ? 450 : 280, 250, kBackgroundColour, kTransparent);
+    chart.SetPlotArea(40, 10, daily ? 400 : 230, 200, kPlotBackground, kDefaultColour, kGridColour,
+                      kGridColour);
+    chart.SetClipping(true);
+    LineLayer& line = chart.AddLineLayer(ys, kGreen, "TPool");
+    line.SetXData(xs);
+    if (!daily) line.GetDataSet(0)->SetDataSymbol(Symbol::Circle, 6);
+    line.SetLineWidth(3);
+    if (!daily) line.SetDataLabelFormat("{value|1}");
+    if (labels.empty())
+        chart.XAxis().SetLinearScale(lower, upper, 1);
+    else
+        chart.XAxis().SetLinearScale(lower, upper, std::move(labels));
+    if (daily) chart.YAxis().SetLinearScale(20, 28, 5);
+    chart.XAxis().SetTitle("Month number");
+    chart.YAxis().SetTitle(daily ? "Average daily pool temperature (°C)"
+                                 : "Average monthly pool temperature (°C)");
     test::ScopedTempDir folder;
-    ASSERT_TRUE(MakeDailyTemperatureChart(Season(11, 5), folder.path()));
-    const test::GifPicture picture(folder.path() / kDailyTemperatureChartFile);
-    EXPECT_EQ(XTickCount(picture, kDailyBottom, 439), 13);  // 1 to 13
-    auto column = [](double month) { return 40 + static_cast<int>(399 * (month - 1) / 12); };
-    // January to March on the left, November and December on the right, nothing between.
-    EXPECT_NE(picture.TopOf(kGreen, column(2)), -1);
-    EXPECT_NE(picture.TopOf(kGreen, column(12)), -1);
-    for (int x = column(4) + 3; x < column(11) - 2; ++x) ASSERT_EQ(picture.TopOf(kGreen, x), -1);
-    // The gap point takes no part in the temperature scale: the line still spans the plot.
-    const std::vector<int> top = picture.ColumnsWith(kGreen, 10, 11);
-    const std::vector<int> low = picture.ColumnsWith(kGreen, kDailyBottom - 2, kDailyBottom - 1);
-    EXPECT_FALSE(top.empty());
-    EXPECT_FALSE(low.empty());
+    EXPECT_EQ(chart.MakeChart(folder.path() / "chart.gif"), "");
+    return test::ReadFile(folder.path() / "chart.gif");
+}
+
+// May to September: the pictures these charts have always drawn, byte for byte. November to
+// March: the same points in the season's order, January at 13, the months labelled as the
+// season reads them.
+TEST(RunCharts, TemperatureChartsDrawTheSeasonInItsOrder) {
+    for (const int first : {5, 11}) {
+        SCOPED_TRACE(first);
+        const RunChartData run = Season(first, 5);
+        const auto seasonX = [first](double month) { return month < first ? month + 12 : month; };
+        std::vector<double> days, dailyT, months, monthlyT;
+        for (const DailyChartRow& row : run.daily) {
+            days.push_back(seasonX(row.fracMonth));
+            dailyT.push_back(row.tPool);
+        }
+        for (std::size_t k = 0; k < 5; ++k) {
+            months.push_back(seasonX(run.months[k].month));
+            monthlyT.push_back(run.months[k].tPool);
+        }
+        const bool winter = first == 11;
+        test::ScopedTempDir folder;
+        ASSERT_TRUE(MakeDailyTemperatureChart(run, folder.path()));
+        ASSERT_TRUE(MakeMonthlyTemperatureChart(run, folder.path()));
+        EXPECT_EQ(
+            test::ReadFile(folder.path() / kDailyTemperatureChartFile),
+            LayerTemperatureChart(true, days, dailyT, first, first + 5,
+                                  winter ? std::vector<std::string>{"11", "12", "1", "2", "3", "4"}
+                                         : std::vector<std::string>{}));
+        EXPECT_EQ(test::ReadFile(folder.path() / kMonthlyTemperatureChartFile),
+                  LayerTemperatureChart(false, months, monthlyT, first, first + 4,
+                                        winter ? std::vector<std::string>{"11", "12", "1", "2", "3"}
+                                               : std::vector<std::string>{}));
+    }
 }
 
 TEST(RunCharts, ImperialRunConvertsTheTemperatures) {
@@ -143,26 +189,24 @@ TEST(RunCharts, ImperialRunConvertsTheTemperatures) {
     EXPECT_EQ(picture.TopOf(kGreen, 240), 10 + static_cast<int>(std::lround(199 * 0.6 / 15)));
 }
 
+// June to September, and November to March in the season's order: the months over the 230
+// columns from 40, a symbol of 6 pixels on each, the line climbing with the temperatures to the
+// last month.
 TEST(RunCharts, MonthlyTemperatureHasAPointOnEveryMonth) {
-    test::ScopedTempDir folder;
-    ASSERT_TRUE(MakeMonthlyTemperatureChart(Season(6, 4), folder.path()));
-    const test::GifPicture summer(folder.path() / kMonthlyTemperatureChartFile);
-    // x from June to September over the 230 columns from 40; a symbol of 6 pixels on each.
-    for (int k = 0; k < 4; ++k) {
-        const int x = 40 + static_cast<int>(std::lround(229 * k / 3.0));
-        EXPECT_NE(summer.TopOf(kGreen, std::clamp(x, 41, 269)), -1) << k;
+    for (const auto& [first, count] : {std::pair(6, 4), std::pair(11, 5)}) {
+        SCOPED_TRACE(first);
+        test::ScopedTempDir folder;
+        ASSERT_TRUE(MakeMonthlyTemperatureChart(Season(first, count), folder.path()));
+        const test::GifPicture picture(folder.path() / kMonthlyTemperatureChartFile);
+        for (int k = 0; k < count; ++k) {
+            const int x = 40 + static_cast<int>(std::lround(229.0 * k / (count - 1)));
+            EXPECT_NE(picture.TopOf(kGreen, std::clamp(x, 41, 269)), -1) << k;
+        }
+        const std::vector<int> line = picture.ColumnsWith(kGreen, 0, 249);
+        EXPECT_EQ(line.front(), 41);
+        EXPECT_EQ(line.back(), 269);
+        EXPECT_LT(picture.TopOf(kGreen, 268), picture.TopOf(kGreen, 42));
     }
-    const std::vector<int> line = summer.ColumnsWith(kGreen, 0, 249);
-    EXPECT_EQ(line.front(), 41);
-    EXPECT_EQ(line.back(), 269);
-
-    ASSERT_TRUE(MakeMonthlyTemperatureChart(Season(11, 5), folder.path()));
-    const test::GifPicture winter(folder.path() / kMonthlyTemperatureChartFile);
-    auto column = [](double month) { return 40 + static_cast<int>(229 * (month - 1) / 11); };
-    EXPECT_NE(winter.TopOf(kGreen, column(2)), -1);
-    EXPECT_NE(winter.TopOf(kGreen, column(11.5)), -1);
-    for (int x = column(3) + 5; x < column(11) - 5; ++x)
-        ASSERT_EQ(winter.TopOf(kGreen, x), -1) << x;
 }
 
 TEST(RunCharts, SwimmableDaysShowTheUnheatedPoolOnlyWhenSimulated) {
@@ -244,11 +288,11 @@ TEST(RunChartFailure, TooManyPointsAreRefused) {
     EXPECT_TRUE(MakeDailyTemperatureChart(run, folder.path()));
     run.daily.push_back({13, 25});
     EXPECT_FALSE(MakeDailyTemperatureChart(run, folder.path()));
-    // A season going over the new year spends one point on its gap.
+    // A season going over the new year spends no point on it.
     run.daily.pop_back();
     run.daily.back().fracMonth = 1;
-    EXPECT_FALSE(MakeDailyTemperatureChart(run, folder.path()));
-    EXPECT_EQ(messages.shown, (std::vector<std::string>(2, "Too many points for graph.")));
+    EXPECT_TRUE(MakeDailyTemperatureChart(run, folder.path()));
+    EXPECT_EQ(messages.shown, (std::vector<std::string>{"Too many points for graph."}));
 }
 
 TEST(RunChartFailure, AChartThatCannotBeWrittenIsReportedAndStopsTheRest) {
