@@ -47,6 +47,8 @@ constexpr StringEntry kEnglish[] = {
     {kStrNotARunNumber, "'%s' is not a run number."},
     {kStrNoDatabase, "The database %s cannot be found."},
     {kStrNoSolarSize, "none"},
+    {kStrStudyWithNewRunEconomics,
+     "Run %d has no economic data of its own: the study uses the economic inputs of a new run."},
 };
 
 }  // namespace

@@ -43,6 +43,7 @@ enum SizingText : int {
     kStrNotARunNumber = 1241,
     kStrNoDatabase = 1242,
     kStrNoSolarSize = 1243,
+    kStrStudyWithNewRunEconomics = 1244,  // %d: the run
 };
 
 // The English texts, built into the program.

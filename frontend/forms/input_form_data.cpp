@@ -85,10 +85,9 @@ std::optional<InputFormData> LoadRunForm() {
     if (g_nCurrentRunId == -1) return NewRunForm();
     std::optional<InputFormData> data = StoredRunForm(g_nCurrentRunId);
     if (!data) return data;
-    if (g_nRunCreationMode == RunCreationMode::Existing)
-        RestoreMissingEconomics(g_nCurrentRunId);
-    else
-        data->runNumber = -1;
+    // Also the model of a copy, whose economics the copy then takes.
+    RestoreMissingEconomics(g_nCurrentRunId);
+    if (g_nRunCreationMode != RunCreationMode::Existing) data->runNumber = -1;
     return data;
 }
 

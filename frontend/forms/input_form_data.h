@@ -53,8 +53,9 @@ inline constexpr double kMostCollectorsPerBank = 100;
 InputFormData NewRunForm();
 
 // The form's run: a new one when g_nCurrentRunId is -1, else the stored run (its number -1 when
-// g_nRunCreationMode copies it into a new run). An existing run stored without its economics is
-// given them (RestoreMissingEconomics). Nothing after message 146.
+// g_nRunCreationMode copies it into a new run). A stored run without its economics, opened or
+// copied, is given them (RestoreMissingEconomics), which a copy then takes. Nothing after
+// message 146.
 [[nodiscard]] std::optional<InputFormData> LoadRunForm();
 
 // The stored run `runId` as the form holds it. Nothing after message 146.

@@ -53,6 +53,9 @@ SizingAnswers AnswersOf(const std::vector<SizeFigures>& sizes);
 std::string SizeSentence(const SizeFigures& size, UnitSystem units);
 // Each answer with its label, one a line.
 std::string AnswersText(const std::vector<SizeFigures>& sizes, UnitSystem units);
+// The answers of the finished `study` in its run's units, led by a line saying so when the
+// study used a new run's economic inputs.
+std::string StudyAnswersText(const SizingStudy& study);
 
 // The chart lines of a study against the collector area in `units`: the net present value of
 // the sizes with collectors, and the swimmable days of every size.
