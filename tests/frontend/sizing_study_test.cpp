@@ -117,7 +117,8 @@ TEST_F(SizingStudyTest, OwnSizeIsWhatRunStoresAndNothingIsStored) {
     EXPECT_TRUE(messages.shown.empty()) << testing::PrintToString(messages.shown);
 }
 
-// A size whose simulation fails ends the study with the run's own message and no figures.
+// A size whose simulation fails ends the study with the program's own words and no figures:
+// how it ended and why, without Run's word on the missing results, which the study never loads.
 TEST_F(SizingStudyTest, AFailedSizeEndsTheStudyWithItsMessage) {
     const int runId = AddSolarRun();
     // TidewarmPro fails from its third start on.
@@ -140,9 +141,20 @@ TEST_F(SizingStudyTest, AFailedSizeEndsTheStudyWithItsMessage) {
     EXPECT_TRUE(study->Sizes().empty());
     EXPECT_FALSE(study->Finished());
     EXPECT_FALSE(study->SimulateNext());
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"Could not open file 'Tidewarm.mly'\n"
-                                                       "TidewarmPro ended with exit status 4.\n"
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"TidewarmPro ended with exit status 4.\n"
                                                        "disk full\n"});
+
+    // A weather file the simulation refuses.
+    g_strProgramFolder = std::filesystem::path(real).parent_path().string();
+    const std::string weather = g_strClimateFolder + "/" + test::kWeatherFile;
+    test::WriteFile(weather, "not weather\n");
+    study = SizingStudy::Plan(StoredRun(runId));
+    ASSERT_TRUE(study.has_value());
+    EXPECT_FALSE(study->SimulateNext());
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].rfind("TidewarmPro ended with exit status ", 0), 0u)
+        << messages.shown[1];
+    EXPECT_NE(messages.shown[1].find(weather), std::string::npos) << messages.shown[1];
 }
 
 // The command's table: a header naming each column with its unit in the run's units, one line
