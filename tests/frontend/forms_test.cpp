@@ -237,8 +237,19 @@ TEST(InputFormRulesTest, DaysShadingAndUnits) {
     // ... but a stored season opens as stored: 28 May to 27 August.
     EXPECT_EQ(DayAtOpen(28, 5), 28);
     EXPECT_EQ(DayAtOpen(27, 8), 27);
-    EXPECT_EQ(DayAtOpen(31, 6), 30);  // a day the month lacks
-    EXPECT_EQ(DayAtOpen(0, 1), 1);
+    EXPECT_EQ(MonthAtOpen(12), 12);
+    // A stored date that does not exist leaves its box blank for the user to choose; a day of a
+    // month that is none stays shown among 31 until the month is chosen, then follows the rule.
+    EXPECT_EQ(DayAtOpen(31, 6), 0);
+    EXPECT_EQ(DayAtOpen(0, 1), 0);
+    EXPECT_EQ(MonthAtOpen(99), 0);
+    EXPECT_EQ(MonthAtOpen(0), 0);
+    EXPECT_EQ(DaysListed(99), 31);
+    EXPECT_EQ(DayAtOpen(31, 99), 31);
+    EXPECT_EQ(DayAtOpen(32, 99), 0);
+    EXPECT_EQ(DayAfterMonthChange(31, 2), 28);
+    EXPECT_EQ(DayAfterMonthChange(0, 7), 0);
+    EXPECT_EQ(DayAfterMonthChange(-3, 7), 0);
 
     data.shading = 35;
     EXPECT_DOUBLE_EQ(ShownShading(data), 35);  // kept when the run opens
