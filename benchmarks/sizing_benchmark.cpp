@@ -75,8 +75,8 @@ class SizingHome {
 void BM_SizingStudy(benchmark::State& state) {
     static SizingHome home;
     for (auto _ : state) {
-        const std::optional<std::vector<SizeFigures>> sizes = RunSizingStudy(home.run);
-        if (!sizes || sizes->size() != 10) {
+        const std::optional<SizingStudy> study = RunSizingStudy(home.run);
+        if (!study || study->Sizes().size() != 10) {
             state.SkipWithError("the study failed");
             break;
         }

@@ -21,6 +21,10 @@ namespace {
 constexpr double kNoUpperBound = 1e300;
 constexpr BatchLimit kReferenceRunLimit{"reference-run flag",
                                         "indicateur de simulation comparative", "", 0, 1};
+constexpr BatchLimit kOpeningMonthLimit{"opening month", "mois d'ouverture", "", 1, 12};
+constexpr BatchLimit kOpeningDayLimit{"opening day", "jour d'ouverture", "", 1, 31};
+constexpr BatchLimit kClosingMonthLimit{"closing month", "mois de fermeture", "", 1, 12};
+constexpr BatchLimit kClosingDayLimit{"closing day", "jour de fermeture", "", 1, 31};
 constexpr BatchLimit kPoolAreaLimit{"pool area", "surface de la piscine", "m2",
                                     kPoolSurfaceRange.min, kPoolSurfaceRange.max};
 constexpr BatchLimit kShadingLimit{"shading", "ombrage", "%", 100 * kFractionRange.min,
@@ -165,6 +169,11 @@ BatchLimit AtMost(BatchLimit limit, double max) {
     return limit;
 }
 
+// The days of `month`, read before within 1..12, in the 365-day year of a season.
+BatchLimit DaysOf(const BatchLimit& limit, int month) {
+    return AtMost(limit, DaysInMonth(month, 0));
+}
+
 // The file's lines after the pool type, in their order, each with its limit: the one
 // description of the format that both the reader and the writer go through. `lines` handles one
 // line a call (Int, Real, Path, Selector) and returns false to stop.
@@ -212,9 +221,11 @@ bool OptionalLines(Lines& lines, int& selector, Block& block, BlockLines blockLi
 template <class Lines>
 bool RunLines(Lines& lines, BatchInput& in) {
     return lines.Int(in.referenceRun, kReferenceRunLimit) && lines.Path(in.weatherFile) &&
-           lines.Int(in.opensMonth) && lines.Int(in.opensDay) && lines.Int(in.closesMonth) &&
-           lines.Int(in.closesDay) && lines.Real(in.poolArea, kPoolAreaLimit) &&
-           lines.Real(in.shading, kShadingLimit) &&
+           lines.Int(in.opensMonth, kOpeningMonthLimit) &&
+           lines.Int(in.opensDay, DaysOf(kOpeningDayLimit, in.opensMonth)) &&
+           lines.Int(in.closesMonth, kClosingMonthLimit) &&
+           lines.Int(in.closesDay, DaysOf(kClosingDayLimit, in.closesMonth)) &&
+           lines.Real(in.poolArea, kPoolAreaLimit) && lines.Real(in.shading, kShadingLimit) &&
            lines.Real(in.sunnyDayMinAirTemp, kAirTemperatureLimit) &&
            lines.Real(in.cloudyDayMinAirTemp, kAirTemperatureLimit) &&
            lines.Real(in.minPoolTemp, kMinPoolTemperatureLimit) &&
@@ -292,9 +303,6 @@ BatchInputResult ReadBatchInput(std::istream& in, BatchInput& input) {
         if (reader.Refused().error != BatchInputError::kNone) return reader.Refused();
         return Fault(BatchInputError::kUnreadableLine, reader.Line());
     }
-    if (DayOfYear(input.opensMonth, input.opensDay, 0) == 0 ||
-        DayOfYear(input.closesMonth, input.closesDay, 0) == 0)
-        return Fault(BatchInputError::kSeasonDate, 0);
     if (input.blanketSelector == 0) input.blanket = BatchBlanket();
     return {};
 }

@@ -100,8 +100,8 @@ enum class BatchInputError {
     kNone,
     kUnreadableLine,    // a line missing, or not holding a value of its kind
     kPoolType,          // pool type outside 0..3
-    kSeasonDate,        // an opening or closing date that does not exist
-    kValueOutOfRange,   // a value outside its limit (`limit`, `text`)
+    kValueOutOfRange,   // a value outside its limit (`limit`, `text`): a date of the season
+                        // that does not exist too
     kNoWeatherFile,     // an empty weather path
     kWeatherPathLength  // a weather path longer than a file name may be
 };

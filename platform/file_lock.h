@@ -5,8 +5,6 @@
 // holds the lock of the data folder's lock file for as long as it uses them. The front end holds
 // it from writing the batch input to the end of loading the results, and hands it to the batch
 // program that it starts, which would otherwise wait for its own parent.
-//
-// One front end at a time on a database: its start compacts the file by renaming it away.
 #pragma once
 
 #include <chrono>
@@ -18,8 +16,6 @@
 #include "problem.h"
 
 inline constexpr std::string_view kSimulationLockFileName = "Tidewarm.lock";
-// The lock file of a database: its path followed by this.
-inline constexpr std::string_view kDatabaseLockSuffix = ".lock";
 // Environment variable that gives a started program the number of the descriptor through which it
 // shares its parent's lock.
 inline constexpr const char* kHandedLockVariable = "TIDEWARM_SIMULATION_LOCK_FD";

@@ -164,8 +164,9 @@ int SampleRun(const std::string& programFolder) {
     const std::string data = DataFolder();
     LoadCityList();
     g_strDatabasePath = data + "/Tidewarm.mdb";
-    if (!std::filesystem::exists(g_strDatabasePath) && !CopyReferenceDatabase(g_strDatabasePath))
-        return 1;
+    // As the installers' program opens it, without compacting: created when missing, refused
+    // with the reason, and left as it is, when it cannot be used.
+    if (!OpenDatabase(false)) return 1;
 
     SQLite::Database connection = ConnectDatabase();
     SQLite::Transaction transaction(connection);

@@ -52,13 +52,18 @@ bool StartFrontEnd(const std::string& programFolder, const std::string& dataFold
         ShowMessage(FormatResString(kStrCannotSetUpDataFolder, folderProblem->message));
     RemoveReportLeftovers(dataFolder);
     RemoveKilledSimulationTemporaries(dataFolder);
-    if (HeldDatabaseLock().Take(g_strDatabasePath) == DatabaseLock::Outcome::kInUse) {
+    DatabaseLock& lock = HeldDatabaseLock();
+    if (!LockDatabase(lock, g_strDatabasePath)) {
         g_databaseInUse = true;
-        ShowMessage(FormatResString(kStrDatabaseInUse, g_strDatabasePath));
         return false;
     }
     if (!OpenDatabase(true)) {
         ShowMessage(FormatResString(kStrCannotOpenDatabaseAbort, g_strDatabasePath));
+        return false;
+    }
+    // A database created just now is locked once it stands.
+    if (!lock.Held() && !LockDatabase(lock, g_strDatabasePath)) {
+        g_databaseInUse = true;
         return false;
     }
     LoadCityList();

@@ -12,7 +12,7 @@
 // opens the database (creating it when missing, compacting it) and lists the weather cities.
 // False when the database cannot be used, after message 214, or when another front end holds
 // it, after saying so; a data folder that could not be prepared is reported and the start goes
-// on (without the lock, when its file cannot be made beside the database). `useLanguage` is
+// on (without the lock, when the database file cannot be opened to be locked). `useLanguage` is
 // given the language in force as soon as it is known, before any message. A French start whose
 // string file cannot be read is reported and runs in English (g_nLanguage English), while
 // g_nNewLanguage keeps French for the next start.

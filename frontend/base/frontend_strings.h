@@ -64,6 +64,8 @@ enum FrontEndString : int {
     kStrAfterSeasonRow = 439,
     kStrSeasonHourMissing = 440,
     kStrHeadingMissing = 441,
+    kStrSeasonMonthImpossible = 442,  // %s: the label of the date, %d: the month
+    kStrSeasonDayImpossible = 443,    // %s: the label, %d: the day, %s: its month's name
     kStrEconomicsRestored = 1030,
     // The list managers and the object dialogs.
     kStrUnitWatts = 102,

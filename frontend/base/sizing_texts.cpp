@@ -54,6 +54,8 @@ constexpr StringEntry kEnglish[] = {
     {kStrNoDatabase, "The database %s cannot be found."},
     {kStrNoSolarSize, "none"},
     {kStrYearsOfLife, "%s-year"},
+    {kStrStudyWithNewRunEconomics,
+     "Run %d has no economic data of its own: the study uses the economic inputs of a new run."},
 };
 
 }  // namespace

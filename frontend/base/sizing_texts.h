@@ -48,6 +48,7 @@ enum SizingText : int {
     kStrNoDatabase = 1242,
     kStrNoSolarSize = 1243,
     kStrYearsOfLife = 1244,
+    kStrStudyWithNewRunEconomics = 1245,  // %d: the run
 };
 
 // The English texts, built into the program.

@@ -7,6 +7,7 @@
 #include "frontend_globals.h"
 #include "frontend_strings.h"
 #include "object_type.h"
+#include "season_dates.h"
 #include "user_interface.h"
 
 namespace {
@@ -120,6 +121,12 @@ void ShowRefusal(const BatchInputResult& refused) {
 }  // namespace
 
 std::optional<BatchInput> BatchInputOfRun(const CRunsSet& run) {
+    // A stored date that does not exist is named as the run holds it, not as a line of the file.
+    if (const std::optional<SeasonDateFault> fault = ImpossibleSeasonDate(
+            run.m_OpensMonth, run.m_OpensDay, run.m_ClosesMonth, run.m_ClosesDay)) {
+        ShowMessage(fault->message);
+        return std::nullopt;
+    }
     BatchInput input;
     CopyRunValues(run, input);
     const std::optional<std::string> weather = WeatherPathOfCity(run.m_City);

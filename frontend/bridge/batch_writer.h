@@ -10,8 +10,9 @@
 
 // The values of the batch input file for `run` (a saved Runs row): its pool use, collector,
 // heater and blanket rows (Id 1 of an object table stands for none: selector 0, no details),
-// its city's weather file in g_strClimateFolder by the city list. Nothing, after message 153
-// (city not in the list) or 149 to 152 (an object row missing), when a row cannot be found.
+// its city's weather file in g_strClimateFolder by the city list. Nothing, after message 442 or
+// 443 (a date of its season that does not exist), 153 (city not in the list) or 149 to 152 (an
+// object row missing).
 [[nodiscard]] std::optional<BatchInput> BatchInputOfRun(const CRunsSet& run);
 
 // Writes the batch input file of `run` to `path` (the file appears whole or not at all).

@@ -111,14 +111,6 @@ ResultFileProblem HeadingMissing(std::string_view file, std::string_view heading
     return FileProblem(file, 1, FormatResString(kStrHeadingMissing, std::string(heading).c_str()));
 }
 
-// The reference file, read record by record beside the monthly file, with the months of the
-// records read.
-struct ReferenceRecords {
-    explicit ReferenceRecords(std::istream& stream) : reader(stream) {}
-    MonthlyRecordReader reader;
-    std::vector<int> months;
-};
-
 // Reads the reference file's headings; its months must be there to be checked, and the usable
 // days to be read.
 std::optional<ResultFileProblem> ReadReferenceHeadings(MonthlyRecordReader& reference) {
@@ -130,41 +122,46 @@ std::optional<ResultFileProblem> ReadReferenceHeadings(MonthlyRecordReader& refe
     return std::nullopt;
 }
 
-// The usable days of the unheated case from the reference file's next record, whose month is
-// kept to be checked against the monthly file's `month`.
-std::optional<ResultFileProblem> ReadNoHeatDays(ReferenceRecords& reference, int lineNumber,
-                                                int month, double& days) {
+// The usable days of the unheated case from the reference file's next record, which must be of
+// the month of `row`, the monthly file's line `lineNumber`.
+std::optional<ResultFileProblem> ReadNoHeatDays(MonthlyRecordReader& reference, int lineNumber,
+                                                MonthlyResultRow& row) {
     MonthlyRecord record;
-    if (!reference.reader.ReadRecord(record)) {
-        if (const auto& problem = reference.reader.Problem())
+    if (!reference.ReadRecord(record)) {
+        if (const auto& problem = reference.Problem())
             return RecordProblem(kReferenceMonthlyResultFileName, *problem);
         return FileProblem(kMonthlyResultFileName, lineNumber,
                            LoadResString(kStrReferenceFileEnds));
     }
-    int referenceMonth = 0;
-    if (auto problem = ReadMonth(kReferenceMonthlyResultFileName, lineNumber,
-                                 reference.reader.Field(kMonthlyMonth), referenceMonth))
+    const int line = reference.Line();
+    int month = 0;
+    if (auto problem =
+            ReadMonth(kReferenceMonthlyResultFileName, line, reference.Field(kMonthlyMonth), month))
         return problem;
-    if (auto problem = CheckRange(kReferenceMonthlyResultFileName, lineNumber, kMonthlyUsableDays,
-                                  reference.reader.Field(kMonthlyUsableDays),
-                                  record[kMonthlyUsableDays], month))
+    if (month != row.month)
+        return FileProblem(kReferenceMonthlyResultFileName, line,
+                           FormatResString(kStrSeasonMonthMissing, row.month));
+    if (auto problem =
+            CheckRange(kReferenceMonthlyResultFileName, line, kMonthlyUsableDays,
+                       reference.Field(kMonthlyUsableDays), record[kMonthlyUsableDays], month))
         return problem;
-    reference.months.push_back(referenceMonth);
-    days = record[kMonthlyUsableDays];
+    row.values[SlotOf(kMonthlyUsableDays, true)] = record[kMonthlyUsableDays];
     return std::nullopt;
 }
 
-// The reference file holds the monthly file's months in the same order, and nothing after them.
-std::optional<ResultFileProblem> CheckReferenceMonths(ReferenceRecords& reference,
-                                                      const std::vector<MonthlyResultRow>& rows) {
+// The reference file's line for each of the monthly file's `rows` (the checked lines of a whole
+// season), in the same order, and nothing after them.
+std::optional<ResultFileProblem> ReadReferenceRows(std::istream& stream,
+                                                   std::vector<MonthlyResultRow>& rows) {
+    MonthlyRecordReader reference(stream);
+    if (auto problem = ReadReferenceHeadings(reference)) return problem;
     constexpr int kFirstRecordLine = 2;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        if (reference.months[i] != rows[i].month)
-            return FileProblem(kReferenceMonthlyResultFileName,
-                               kFirstRecordLine + static_cast<int>(i),
-                               FormatResString(kStrSeasonMonthMissing, rows[i].month));
+        if (auto problem =
+                ReadNoHeatDays(reference, kFirstRecordLine + static_cast<int>(i), rows[i]))
+            return problem;
     MonthlyRecord record;
-    if (reference.reader.ReadRecord(record) || reference.reader.Problem())
+    if (reference.ReadRecord(record) || reference.Problem())
         return FileProblem(kReferenceMonthlyResultFileName,
                            kFirstRecordLine + static_cast<int>(rows.size()),
                            LoadResString(kStrAfterSeasonRow));
@@ -393,11 +390,6 @@ std::optional<ResultFileProblem> ReadMonthlyResultRows(std::istream& monthly,
     MonthlyRecordReader reader(monthly);
     if (const auto problem = reader.ReadHeadings())
         return RecordProblem(kMonthlyResultFileName, *problem);
-    std::optional<ReferenceRecords> referenceRecords;
-    if (reference != nullptr) {
-        referenceRecords.emplace(*reference);
-        if (auto problem = ReadReferenceHeadings(referenceRecords->reader)) return problem;
-    }
 
     for (MonthlyRecord record; reader.ReadRecord(record);) {
         const int lineNumber = reader.Line();
@@ -418,16 +410,14 @@ std::optional<ResultFileProblem> ReadMonthlyResultRows(std::istream& monthly,
             const std::size_t slot = SlotOf(column, false);
             row.values[slot] = record[column] / kResultColumns[slot].divisor;
         }
-        if (referenceRecords)
-            if (auto problem = ReadNoHeatDays(*referenceRecords, lineNumber, row.month,
-                                              row.values[SlotOf(kMonthlyUsableDays, true)]))
-                return problem;
         rows.push_back(row);
     }
     if (const auto& problem = reader.Problem())
         return RecordProblem(kMonthlyResultFileName, *problem);
     if (auto problem = CheckSeasonLines(rows, SeasonMonths(season))) return problem;
-    if (referenceRecords) return CheckReferenceMonths(*referenceRecords, rows);
+    // The monthly file is whole before its reference file is read: each file's own fault is
+    // named in it.
+    if (reference != nullptr) return ReadReferenceRows(*reference, rows);
     return std::nullopt;
 }
 

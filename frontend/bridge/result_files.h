@@ -76,7 +76,9 @@ struct ResultFileProblem {
 // outside its range, a reference file with fewer lines, more than 255 lines, and a file that is
 // not one line per month of the season in its order followed by the season's line (month 0) as
 // its last; a reference file refused as the monthly file is, without the month or the usable
-// days, or whose months are not the monthly file's, line by line, with nothing after.
+// days, or whose months are not the monthly file's, line by line, with nothing after. The monthly
+// file is checked whole before the reference file is read, so that the fault of one is never
+// blamed on the other.
 [[nodiscard]] std::optional<ResultFileProblem> ReadMonthlyResultRows(
     std::istream& monthly, std::istream* reference, const RunSeason& season,
     std::vector<MonthlyResultRow>& rows);

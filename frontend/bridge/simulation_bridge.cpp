@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "batch_input.h"
 #include "batch_writer.h"
@@ -62,15 +63,14 @@ std::string ProgramFailure(const ProgramOutcome& outcome) {
     return why;
 }
 
-// True when the program ran and ended well; else the failure is shown. The program shares the
-// caller's lock of the data folder.
-bool RunSimulationProgram(const FileLock& lock) {
+// Runs the program, which shares the caller's lock of the data folder; nothing when it ended
+// well, else how it ended.
+std::optional<std::string> RunSimulationProgram(const FileLock& lock) {
     const ProgramOutcome outcome =
         RunProgram(g_strProgramFolder + "/" + std::string(kSimulationProgram), {"-batch"},
                    {lock.Descriptor(), kHandedLockVariable});
-    if (outcome.Succeeded()) return true;
-    ShowMessage(LoadResString(kStrCannotOpenMonthlyResults) + "\n" + ProgramFailure(outcome));
-    return false;
+    if (outcome.Succeeded()) return std::nullopt;
+    return ProgramFailure(outcome);
 }
 
 }  // namespace
@@ -89,7 +89,9 @@ SimulationOutcome SimulateRun(const CRunsSet& run) {
         return SimulationOutcome::NotStarted;
     }
     DeleteEarlierOutputs(folder);
-    if (!RunSimulationProgram(lock)) {
+    // A run that failed has no results, which message 155 says before the reason.
+    if (const std::optional<std::string> failure = RunSimulationProgram(lock)) {
+        ShowMessage(LoadResString(kStrCannotOpenMonthlyResults) + "\n" + *failure);
         DeleteFailedRunFiles(folder);
         return SimulationOutcome::Failed;
     }
@@ -105,7 +107,9 @@ std::optional<SimulationOutputs> SimulateWithoutStoring(const CRunsSet& run) {
         !WriteRunBatchInput(run, folder + "/" + std::string(kBatchInputFileName)))
         return std::nullopt;
     DeleteResultFiles(folder);
-    if (!RunSimulationProgram(lock)) {
+    // Nothing was to be loaded: the reason alone.
+    if (const std::optional<std::string> failure = RunSimulationProgram(lock)) {
+        ShowMessage(*failure);
         DeleteFailedRunFiles(folder);
         return std::nullopt;
     }

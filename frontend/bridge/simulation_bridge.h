@@ -32,5 +32,6 @@ enum class SimulationOutcome {
 
 // Simulates `run` as SimulateRun does (the same lock, batch input file, program and result
 // readers) without touching the database or the report: the run need not be saved, and its
-// results are only read. Nothing after the failure's message.
+// results are only read. Nothing after the failure's message (for a failed program, how it
+// ended and what it wrote on standard error, without message 155: nothing was to be loaded).
 [[nodiscard]] std::optional<SimulationOutputs> SimulateWithoutStoring(const CRunsSet& run);

@@ -13,12 +13,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "database_files.h"
+#include "database_lock.h"
 #include "file_replace.h"
 #include "frontend_globals.h"
 #include "frontend_strings.h"
 #include "record_sets.h"
 #include "recordset.h"
-#include "regular_file.h"
 #include "schema.h"
 #include "user_interface.h"
 
@@ -62,9 +63,25 @@ std::optional<Problem> CheckIntegrity(const std::string& file) {
     }
 }
 
+// Puts the compacted file `from` in the place of the database file `to`. The lock of the
+// database in use moves with it: the new file is locked before it takes the name, so that no
+// other front end finds the database unlocked meanwhile.
 std::optional<Problem> Replace(const std::string& from, const std::string& to) {
-    if (std::rename(from.c_str(), to.c_str()) == 0) return std::nullopt;
-    return Problem{std::strerror(errno)};
+    DatabaseLock& held = HeldDatabaseLock();
+    const bool locked = held.Holds(to);
+    DatabaseLock replacement;
+    if (locked && replacement.Take(from) != DatabaseLock::Outcome::kHeld)
+        return Problem{from + ": " + std::strerror(errno)};
+    if (std::rename(from.c_str(), to.c_str()) != 0) return Problem{std::strerror(errno)};
+    if (locked) held = std::move(replacement);
+    return std::nullopt;
+}
+
+// True when the file has other names than this one (hard links): a compacted copy renamed over
+// one name would part it from the others, which would keep the old file.
+bool HasOtherNames(const std::string& file) {
+    struct stat status {};
+    return ::stat(file.c_str(), &status) == 0 && status.st_nlink > 1;
 }
 
 // The permissions of the file at `path`; nothing when it cannot be read.
@@ -95,7 +112,7 @@ std::optional<Problem> KeepBackup(const std::string& path) {
 // wrote to the database file): SQLite ignores it, and it is removed. Nothing is done to a file
 // without a journal; a failure here is left to the checks that follow, which report it.
 void RecoverInterruptedWrite(const std::string& path) {
-    const std::string journal = DatabaseFilePath(path) + "-journal";
+    const std::string journal = DatabaseFilePath(path) + std::string(kJournalSuffix);
     std::error_code ignored;
     if (!fs::exists(journal, ignored)) return;
     try {
@@ -153,15 +170,10 @@ CompactionSteps DefaultCompactionSteps() {
     return {VacuumInto, CheckIntegrity, Replace};
 }
 
-std::string DatabaseFilePath(const std::string& path) {
-    std::error_code error;
-    const fs::path file = fs::weakly_canonical(path, error);
-    return error ? path : file.string();
-}
-
 std::optional<Problem> CompactDatabase(const std::string& path, const CompactionSteps& steps) {
     // A database reached through a link is compacted where it is, and the link kept.
     const std::string file = DatabaseFilePath(path);
+    if (HasOtherNames(file)) return std::nullopt;
     const std::string temporary = file + std::string(kCompactionSuffix);
     std::error_code ignored;
     fs::remove(temporary, ignored);  // left by an interrupted compaction
@@ -176,8 +188,8 @@ std::optional<Problem> CompactDatabase(const std::string& path, const Compaction
 
 bool OpenDatabase(bool compact) {
     const std::string& path = g_strDatabasePath;
-    if (const auto problem = NotARegularFile(path)) {
-        ShowMessage(LoadResString(kStrCouldNotOpenDatabase) + path + "\n" + problem->message);
+    if (const auto problem = DatabaseFilesProblem(path)) {
+        ShowMessage(DatabaseRefusal(path, *problem));
         return false;
     }
     RemoveLeftoverTemporaries(DatabaseFilePath(path));
@@ -189,12 +201,12 @@ bool OpenDatabase(bool compact) {
     // A file that lacks what the record classes read is refused before anything writes to it:
     // compacting a damaged or empty file would make an empty database of it.
     if (const auto problem = SchemaProblem(path)) {
-        ShowMessage(LoadResString(kStrCouldNotOpenDatabase) + path + "\n" + problem->message);
+        ShowMessage(DatabaseRefusal(path, *problem));
         return false;
     }
     // Damaged pages are refused too: a compaction would keep only what it could read of them.
     if (const auto damage = CheckIntegrity(path)) {
-        ShowMessage(LoadResString(kStrCouldNotOpenDatabase) + path + "\n" + damage->message);
+        ShowMessage(DatabaseRefusal(path, *damage));
         return false;
     }
     if (compact) {
@@ -216,8 +228,7 @@ bool DeleteRun(int runId) {
     try {
         database.emplace(ConnectDatabase());
     } catch (const std::exception& error) {
-        ShowMessage(LoadResString(kStrCouldNotOpenDatabase) + g_strDatabasePath + "\n" +
-                    error.what());
+        ShowMessage(DatabaseRefusal(g_strDatabasePath, Problem{error.what()}));
         return false;
     }
     try {

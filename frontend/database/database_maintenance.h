@@ -26,10 +26,6 @@ std::string ReferenceDatabasePath();
 // false.
 [[nodiscard]] bool CopyReferenceDatabase(const std::string& target);
 
-// The database file that `path` names, its links followed; `path` itself when it cannot be
-// resolved.
-std::string DatabaseFilePath(const std::string& path);
-
 // The steps of a compaction, each returning the reason when it failed. Tests replace one to make
 // it fail.
 struct CompactionSteps {
@@ -38,15 +34,17 @@ struct CompactionSteps {
         vacuumInto;
     // Checks the integrity of the database file.
     std::function<std::optional<Problem>(const std::string& file)> checkIntegrity;
-    // Puts `from` in the place of `to` in one step.
+    // Puts `from` in the place of `to` in one step, the lock of the database in use moved with it.
     std::function<std::optional<Problem>(const std::string& from, const std::string& to)> replace;
 };
 CompactionSteps DefaultCompactionSteps();
 
 // Compacts the database at `path` into a temporary file, checks it, keeps the database as it was
-// in `path` + ".bak", then puts the compacted file in its place. A database reached through a
-// link is compacted beside the file it names, and the link stays. On any failure the database is
-// left exactly as it was and the reason is returned.
+// in `path` + ".bak", then puts the compacted file in its place, with the lock of the database in
+// use when it is this one. A database reached through a link is compacted beside the file it
+// names, and the link stays; a file with several names (hard links) is left as it is, so that it
+// stays one file. On any failure the database is left exactly as it was and the reason is
+// returned.
 [[nodiscard]] std::optional<Problem> CompactDatabase(
     const std::string& path, const CompactionSteps& steps = DefaultCompactionSteps());
 

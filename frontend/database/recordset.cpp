@@ -2,8 +2,10 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include <optional>
 #include <stdexcept>
 
+#include "database_files.h"
 #include "frontend_globals.h"
 #include "object_type.h"
 #include "text_encoding.h"
@@ -90,6 +92,8 @@ void Bind(SQLite::Statement& statement, int index, const SqlValue& value) {
 }  // namespace
 
 SQLite::Database ConnectDatabaseFile(const std::string& path, int flags) {
+    if (const std::optional<Problem> problem = DatabaseFilesProblem(path))
+        throw SQLite::Exception(problem->message);
     return SQLite::Database(path, flags, kBusyTimeoutMs);
 }
 

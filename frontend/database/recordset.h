@@ -22,7 +22,9 @@
 using SqlValue = std::variant<std::monostate, std::int64_t, double, std::string>;
 
 // A new connection to the database file `path` opened with the SQLite::OPEN_* `flags`, which
-// waits a few seconds for another writer's brief lock before it reports the file busy.
+// waits a few seconds for another writer's brief lock before it reports the file busy. A
+// database whose file, or a file SQLite opens beside it, is not a regular file is refused
+// (DatabaseFilesProblem) before SQLite opens anything, with the file and the reason.
 SQLite::Database ConnectDatabaseFile(const std::string& path, int flags);
 // A new connection to the database file g_strDatabasePath; it must exist (never created here).
 SQLite::Database ConnectDatabase();

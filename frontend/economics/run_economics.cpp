@@ -82,8 +82,9 @@ void CopyInputs(const CEconomicsSet& from, CEconomicsSet& to) {
     to.m_FuelInflationRate = from.m_FuelInflationRate;
 }
 
-// The inputs of a new run's economics.
-void SetDefaultInputs(CEconomicsSet& row) {
+}  // namespace
+
+void SetNewRunEconomicInputs(CEconomicsSet& row) {
     row.m_CollUnitCost = 100;
     row.m_HardwareCost = 500;
     row.m_InstallationCost = 600;
@@ -100,6 +101,8 @@ void SetDefaultInputs(CEconomicsSet& row) {
     row.m_InflationRate = 2;
     row.m_FuelInflationRate = 2;
 }
+
+namespace {
 
 void SetNotComputed(CEconomicsSet& row) {
     for (double CEconomicsSet::*column :
@@ -297,7 +300,7 @@ void AddEconomicsRow(SQLite::Database& connection, int runId, const CEconomicsSe
     if (source)
         CopyInputs(*source, row);
     else
-        SetDefaultInputs(row);
+        SetNewRunEconomicInputs(row);
     SetNotComputed(row);
     row.Update();
 }

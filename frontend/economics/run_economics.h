@@ -110,6 +110,9 @@ double StoredSimplePayback(const EconomicDialogData& data);
 // 161 when the run has no row.
 [[nodiscard]] bool SaveEconomics(const EconomicDialogData& data);
 
+// Sets the cost and finance inputs of `row` to those of a new run.
+void SetNewRunEconomicInputs(CEconomicsSet& row);
+
 // Gives the current run (g_nCurrentRunId) of a new run (g_nRunCreationMode not Existing) a fresh
 // Economics row: the inputs of the run `sourceRunId` (or the defaults when it is -1, or after
 // message 161 when it has no row), every computed column kEconomicsNotComputed. Does nothing for an

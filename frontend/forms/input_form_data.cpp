@@ -85,10 +85,9 @@ std::optional<InputFormData> LoadRunForm() {
     if (g_nCurrentRunId == -1) return NewRunForm();
     std::optional<InputFormData> data = StoredRunForm(g_nCurrentRunId);
     if (!data) return data;
-    if (g_nRunCreationMode == RunCreationMode::Existing)
-        RestoreMissingEconomics(g_nCurrentRunId);
-    else
-        data->runNumber = -1;
+    // Also the model of a copy, whose economics the copy then takes.
+    RestoreMissingEconomics(g_nCurrentRunId);
+    if (g_nRunCreationMode != RunCreationMode::Existing) data->runNumber = -1;
     return data;
 }
 
@@ -231,12 +230,23 @@ double ShadingForNewPoolType(PoolType poolType) {
 }
 
 int DayAfterMonthChange(int day, int month) {
+    if (day < 1) return 0;
     const int last = DaysInMonthNoLeap(month);
     return day < kLastDayRuleStart && day <= last ? day : last;
 }
 
+int DaysListed(int month) {
+    constexpr int kLongestMonth = 31;
+    const int days = DaysInMonthNoLeap(month);
+    return days > 0 ? days : kLongestMonth;
+}
+
+int MonthAtOpen(int month) {
+    return DaysInMonthNoLeap(month) > 0 ? month : 0;
+}
+
 int DayAtOpen(int day, int month) {
-    return std::clamp(day, 1, DaysInMonthNoLeap(month));
+    return day >= 1 && day <= DaysListed(month) ? day : 0;
 }
 
 namespace {

@@ -53,8 +53,9 @@ inline constexpr double kMostCollectorsPerBank = 100;
 InputFormData NewRunForm();
 
 // The form's run: a new one when g_nCurrentRunId is -1, else the stored run (its number -1 when
-// g_nRunCreationMode copies it into a new run). An existing run stored without its economics is
-// given them (RestoreMissingEconomics). Nothing after message 146.
+// g_nRunCreationMode copies it into a new run). A stored run without its economics, opened or
+// copied, is given them (RestoreMissingEconomics), which a copy then takes. Nothing after
+// message 146.
 [[nodiscard]] std::optional<InputFormData> LoadRunForm();
 
 // The stored run `runId` as the form holds it. Nothing after message 146.
@@ -107,10 +108,15 @@ double ShownShading(const InputFormData& data);
 double ShadingForNewPoolType(PoolType poolType);
 
 // The day kept when the user changes the month: the same day below 27 when the month has it, else
-// the month's last day (365-day year).
+// the month's last day (365-day year); none (0) for a day below 1.
 int DayAfterMonthChange(int day, int month);
-// The day shown when the form opens: the stored day, or the month's last day when the month is
-// shorter (a stored season is shown as it is stored).
+// The days a day list offers for `month`: the month's (365-day year), or 31 while the month is
+// none, so that a stored day stays shown until a month is chosen.
+int DaysListed(int month);
+// The month and the day shown when the form opens: as stored (a stored season is not changed by
+// its form), or 0 (the box left blank) for a month that does not exist or a day that the list
+// of its month lacks, which the user then chooses.
+int MonthAtOpen(int month);
 int DayAtOpen(int day, int month);
 
 // The lists of the form as it opens, and the entry each shows.

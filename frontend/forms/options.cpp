@@ -23,17 +23,14 @@ bool ChangeDatabase(const std::string& path) {
     if (IsDatabaseInUse(path)) return OpenDatabase(false);
     // The new database's lock first: the one in force stays locked until the new one is in use.
     DatabaseLock lock;
-    if (lock.Take(path) == DatabaseLock::Outcome::kInUse) {
-        ShowMessage(FormatResString(kStrDatabaseInUse, path));
-        return false;
-    }
+    if (!LockDatabase(lock, path)) return false;
     const std::string previous = g_strDatabasePath;
     g_strDatabasePath = path;
-    if (OpenDatabase(false)) {
+    // A database created just now is locked once it stands.
+    if (OpenDatabase(false) && (lock.Held() || LockDatabase(lock, path))) {
         HeldDatabaseLock() = std::move(lock);
         return true;
     }
-    lock.Abandon();
     g_strDatabasePath = previous;
     return false;
 }

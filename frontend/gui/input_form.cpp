@@ -15,6 +15,7 @@
 #include "record_fields.h"
 #include "report_module.h"
 #include "run_actions.h"
+#include "season_dates.h"
 #include "sizing_texts.h"
 #include "sizing_window.h"
 #include "system_picture.h"
@@ -212,10 +213,12 @@ wxSizer* InputFormDialog::BuildPoolPart(wxWindow* parent) {
     box->Add(grid, 0, wxEXPAND | wxALL, 4);
 
     poolType_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { SelectPoolType(SelectedPoolType()); });
-    opensMonth_->Bind(wxEVT_CHOICE,
-                      [this](wxCommandEvent&) { ChangeMonth(*opensMonth_, *opensDay_); });
-    closesMonth_->Bind(wxEVT_CHOICE,
-                       [this](wxCommandEvent&) { ChangeMonth(*closesMonth_, *closesDay_); });
+    opensMonth_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+        ChangeMonth(*opensMonth_, *opensDay_, data_.opensDay);
+    });
+    closesMonth_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+        ChangeMonth(*closesMonth_, *closesDay_, data_.closesDay);
+    });
     return box;
 }
 
@@ -339,8 +342,8 @@ void InputFormDialog::ShowData() {
     comments_->SetValue(ToWx(data_.comments));
     (data_.units == UnitSystem::IP ? unitsIP_ : unitsSI_)->SetValue(true);
     poolType_->SetSelection(PoolTypeNumber(data_.poolType));
-    opensMonth_->SetSelection(data_.opensMonth - 1);
-    closesMonth_->SetSelection(data_.closesMonth - 1);
+    opensMonth_->SetSelection(MonthAtOpen(data_.opensMonth) - 1);
+    closesMonth_->SetSelection(MonthAtOpen(data_.closesMonth) - 1);
     // The stored season as it is stored: the month-change rule is the user's, not the form's.
     FillDays(*opensDay_, data_.opensMonth, DayAtOpen(data_.opensDay, data_.opensMonth));
     FillDays(*closesDay_, data_.closesMonth, DayAtOpen(data_.closesDay, data_.closesMonth));
@@ -364,13 +367,28 @@ void InputFormDialog::ShowData() {
 
 void InputFormDialog::FillDays(wxChoice& days, int month, int day) {
     days.Clear();
-    for (int d = 1; d <= DaysInMonthNoLeap(month); ++d) days.Append(wxString::Format("%d", d));
+    for (int d = 1; d <= DaysListed(month); ++d) days.Append(wxString::Format("%d", d));
     days.SetSelection(day - 1);
 }
 
-void InputFormDialog::ChangeMonth(const wxChoice& month, wxChoice& days) {
+void InputFormDialog::ChangeMonth(const wxChoice& month, wxChoice& days, int storedDay) {
     const int newMonth = month.GetSelection() + 1;
-    FillDays(days, newMonth, DayAfterMonthChange(std::max(days.GetSelection() + 1, 1), newMonth));
+    const int day = days.GetSelection() == wxNOT_FOUND ? storedDay : days.GetSelection() + 1;
+    FillDays(days, newMonth, DayAfterMonthChange(day, newMonth));
+}
+
+wxChoice& InputFormDialog::SeasonBox(SeasonDatePart part) {
+    switch (part) {
+        case SeasonDatePart::kOpensMonth:
+            return *opensMonth_;
+        case SeasonDatePart::kOpensDay:
+            return *opensDay_;
+        case SeasonDatePart::kClosesMonth:
+            return *closesMonth_;
+        case SeasonDatePart::kClosesDay:
+            break;
+    }
+    return *closesDay_;
 }
 
 void InputFormDialog::ShowUnitFields() {
@@ -480,10 +498,20 @@ bool InputFormDialog::ReadForm() {
     read.doubleRun = doubleRun_->GetValue();
     read.comments = FromWx(comments_->GetValue());
     read.poolType = SelectedPoolType();
-    read.opensMonth = opensMonth_->GetSelection() + 1;
-    read.opensDay = opensDay_->GetSelection() + 1;
-    read.closesMonth = closesMonth_->GetSelection() + 1;
-    read.closesDay = closesDay_->GetSelection() + 1;
+    // A box left blank keeps the value stored, which does not exist and is named below.
+    const auto chosen = [](const wxChoice& box, int stored) {
+        return box.GetSelection() == wxNOT_FOUND ? stored : box.GetSelection() + 1;
+    };
+    read.opensMonth = chosen(*opensMonth_, data_.opensMonth);
+    read.opensDay = chosen(*opensDay_, data_.opensDay);
+    read.closesMonth = chosen(*closesMonth_, data_.closesMonth);
+    read.closesDay = chosen(*closesDay_, data_.closesDay);
+    if (const std::optional<SeasonDateFault> fault = ImpossibleSeasonDate(
+            read.opensMonth, read.opensDay, read.closesMonth, read.closesDay)) {
+        ShowMessage(fault->message, MessageKind::Warning);
+        SeasonBox(fault->part).SetFocus();
+        return false;
+    }
     read.orientation = orientation_->GetSelection();
     std::array<int, 12> heater{}, blanket{};
     for (std::size_t month = 0; month < 12; ++month) {

@@ -10,6 +10,7 @@
 
 #include "front_wx_headers.h"
 #include "input_form_data.h"
+#include "season_dates.h"
 
 class InputFormDialog : public wxDialog {
   public:
@@ -45,6 +46,8 @@ class InputFormDialog : public wxDialog {
     wxRadioButton& UnitsSI() { return *unitsSI_; }
     wxRadioButton& UnitsIP() { return *unitsIP_; }
     wxCheckBox& DoubleRun() { return *doubleRun_; }
+    // The box of a value of the season's dates.
+    wxChoice& SeasonBox(SeasonDatePart part);
     // The number (181 to 192) of the system picture shown.
     int SystemPicture() const { return pictureNumber_; }
     void SelectUnits(UnitSystem units);
@@ -63,10 +66,11 @@ class InputFormDialog : public wxDialog {
     wxSizer* MonthChecks(wxWindow* parent, std::array<wxCheckBox*, 12>& checks);
 
     void ShowData();
-    // The day list of `month` with `day` selected.
+    // The day list of `month` with `day` selected (none for 0).
     void FillDays(wxChoice& days, int month, int day);
-    // The user chose another month: its days, with the day kept or moved to the month's end.
-    void ChangeMonth(const wxChoice& month, wxChoice& days);
+    // The user chose another month: its days, with the day kept or moved to the month's end; a
+    // day left blank is `storedDay`.
+    void ChangeMonth(const wxChoice& month, wxChoice& days, int storedDay);
     void ShowUnitFields();
     void ShowRunNumber();
     void ApplyEnableRules();

@@ -177,7 +177,7 @@ void SizingWindow::EndStudy() {
 }
 
 void SizingWindow::ShowResults() {
-    std::string answers = AnswersText(sizes_, run_.units);
+    std::string answers = StudyAnswersText(*study_);
     answers.pop_back();  // its last line's end
     answers_->SetLabel(ToWx(answers));
     const std::vector<SizingColumn> columns = SizingColumns(run_.doubleRun);

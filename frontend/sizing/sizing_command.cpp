@@ -15,9 +15,9 @@ std::optional<int> ParseRunNumber(const std::string& text) {
 int PrintSizingStudy(int runId, std::ostream& table, std::ostream& answers) {
     const std::optional<InputFormData> run = StoredRunForm(runId);
     if (!run) return 1;
-    const std::optional<std::vector<SizeFigures>> sizes = RunSizingStudy(*run);
-    if (!sizes) return 1;
-    table << SizingCsv(*sizes, run->doubleRun, run->units);
-    answers << AnswersText(*sizes, run->units);
+    const std::optional<SizingStudy> study = RunSizingStudy(*run);
+    if (!study) return 1;
+    table << SizingCsv(study->Sizes(), run->doubleRun, run->units);
+    answers << StudyAnswersText(*study);
     return table && answers ? 0 : 1;
 }

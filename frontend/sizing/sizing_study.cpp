@@ -37,8 +37,12 @@ std::vector<double> StudiedCollectorsPerBank(const InputFormData& run) {
     return counts;
 }
 
-SizingStudy::SizingStudy(const InputFormData& run, std::unique_ptr<CEconomicsSet> inputs)
-    : run_(run), inputs_(std::move(inputs)), perBank_(StudiedCollectorsPerBank(run)) {}
+SizingStudy::SizingStudy(const InputFormData& run, std::unique_ptr<CEconomicsSet> inputs,
+                         bool newRunEconomics)
+    : run_(run),
+      inputs_(std::move(inputs)),
+      perBank_(StudiedCollectorsPerBank(run)),
+      newRunEconomics_(newRunEconomics) {}
 
 std::optional<SizingStudy> SizingStudy::Plan(const InputFormData& run) {
     if (run.collectorId == kNoObjectId) {
@@ -46,11 +50,9 @@ std::optional<SizingStudy> SizingStudy::Plan(const InputFormData& run) {
         return std::nullopt;
     }
     auto inputs = std::make_unique<CEconomicsSet>();
-    if (!SelectById(*inputs, kRunIdColumn, run.runNumber)) {
-        ShowMessage(FormatResString(kStrNoEconomicData, run.runNumber));
-        return std::nullopt;
-    }
-    return SizingStudy(run, std::move(inputs));
+    const bool ownInputs = SelectById(*inputs, kRunIdColumn, run.runNumber);
+    if (!ownInputs) SetNewRunEconomicInputs(*inputs);
+    return SizingStudy(run, std::move(inputs), !ownInputs);
 }
 
 double SizingStudy::NextCollectors() const {
@@ -103,10 +105,9 @@ bool SizingStudy::SimulateNext() {
     return true;
 }
 
-std::optional<std::vector<SizeFigures>> RunSizingStudy(const InputFormData& run) {
+std::optional<SizingStudy> RunSizingStudy(const InputFormData& run) {
     std::optional<SizingStudy> study = SizingStudy::Plan(run);
-    if (!study) return std::nullopt;
-    while (!study->Finished())
+    while (study && !study->Finished())
         if (!study->SimulateNext()) return std::nullopt;
-    return study->Sizes();
+    return study;
 }

@@ -1,8 +1,8 @@
 // The sizing study of a run: the same run simulated without solar and then with 1, 2, ...
 // collectors per bank, each size through TidewarmPro in batch mode as Run simulates (one at a
 // time, under the data folder's lock), with its economics computed from the run's stored
-// economic inputs. Nothing is stored. Without windows: the sizing window and the command
-// tidewarm-sizing run the study one size at a time and show what it found.
+// economic inputs (a new run's when it has none). Nothing is stored. Without windows: the sizing
+// window and the command tidewarm-sizing run the study one size at a time and show what it found.
 #pragma once
 
 #include <cstddef>
@@ -45,8 +45,8 @@ std::vector<double> StudiedCollectorsPerBank(const InputFormData& run);
 class SizingStudy {
   public:
     // The study of `run` (the form's values, saved or not) with the economic inputs stored for
-    // its run number. Nothing after the message: a run without collector (1230), no Economics
-    // row (161).
+    // its run number, or a new run's when it has none (the study stores nothing, so the run is
+    // not given them). Nothing after message 1230 for a run without collector.
     [[nodiscard]] static std::optional<SizingStudy> Plan(const InputFormData& run);
 
     std::size_t SizeCount() const { return perBank_.size(); }
@@ -60,17 +60,21 @@ class SizingStudy {
     // Every size in order, once Finished.
     const std::vector<SizeFigures>& Sizes() const { return sizes_; }
     const InputFormData& Run() const { return run_; }
+    // True when the run had no economic inputs of its own and a new run's were used.
+    bool UsesNewRunEconomics() const { return newRunEconomics_; }
 
   private:
-    SizingStudy(const InputFormData& run, std::unique_ptr<CEconomicsSet> inputs);
+    SizingStudy(const InputFormData& run, std::unique_ptr<CEconomicsSet> inputs,
+                bool newRunEconomics);
     InputFormData SizeRun(double perBank) const;
 
     InputFormData run_;
     std::unique_ptr<CEconomicsSet> inputs_;
     std::vector<double> perBank_;
     std::vector<SizeFigures> sizes_;
+    bool newRunEconomics_ = false;
     bool failed_ = false;
 };
 
-// Every size of the study of `run` simulated in turn; nothing after the failure's message.
-[[nodiscard]] std::optional<std::vector<SizeFigures>> RunSizingStudy(const InputFormData& run);
+// The study of `run` with every size simulated in turn; nothing after the failure's message.
+[[nodiscard]] std::optional<SizingStudy> RunSizingStudy(const InputFormData& run);

@@ -236,6 +236,15 @@ std::string AnswersText(const std::vector<SizeFigures>& sizes, UnitSystem units)
            SizeSentence(sizes[answers.enoughDays], units) + "\n";
 }
 
+std::string StudyAnswersText(const SizingStudy& study) {
+    const InputFormData& run = study.Run();
+    const std::string note =
+        study.UsesNewRunEconomics()
+            ? FormatResString(kStrStudyWithNewRunEconomics, run.runNumber) + "\n"
+            : "";
+    return note + AnswersText(study.Sizes(), run.units);
+}
+
 SizingChartLine NetPresentValueLine(const std::vector<SizeFigures>& sizes, UnitSystem units) {
     SizingChartLine line;
     line.areaTitle = FormatResString(kStrChartCollectorArea, AreaUnit(units));

@@ -59,6 +59,9 @@ std::string CollectorCountText(double collectors);
 // system life; the smallest loss is 7 collectors (14 m2): net present value -$1,299."; then the
 // smallest size with enough swimmable days with its label.
 std::string AnswersText(const std::vector<SizeFigures>& sizes, UnitSystem units);
+// The answers of the finished `study` in its run's units, led by a line saying so when the
+// study used a new run's economic inputs.
+std::string StudyAnswersText(const SizingStudy& study);
 
 // The chart lines of a study against the collector area in `units`: the net present value of
 // the sizes with collectors, and the swimmable days of every size.

@@ -16,7 +16,6 @@ constexpr StringEntry kEnglish[] = {
     {kStrProjectNotSaved, "I/O Error. File not saved."},
     {kStrNewerFileVersion, "File is from newer version of Tidewarm. Cannot load file."},
     {kStrBatchInputLine, "Line %d is missing or does not hold a valid value."},
-    {kStrInvalidSeasonDate, "Invalid opening or closing date in file 'Tidewarm.tmp'."},
     {kStrCannotOpenBatchWeather, "Cannot open weather file %s."},
     {kStrBatchRunFailed, "The simulation failed (code %d)."},
     {kStrAnotherSimulation, "Another simulation is running in %s. Try again once it has ended."},

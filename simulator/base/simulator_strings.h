@@ -23,7 +23,6 @@ enum SimulatorString : int {
     kStrNewerFileVersion = 34017,
     // Batch input refused before anything is simulated.
     kStrBatchInputLine = 34400,
-    kStrInvalidSeasonDate = 34401,
     kStrCannotOpenBatchWeather = 34403,
     kStrBatchRunFailed = 34404,
     kStrAnotherSimulation = 34460,

@@ -34,9 +34,6 @@ void ShowBatchInputError(const BatchInputResult& result) {
         case BatchInputError::kPoolType:
             ShowMessage(LoadResString(kStrInvalidPoolType));
             return;
-        case BatchInputError::kSeasonDate:
-            ShowMessage(LoadResString(kStrInvalidSeasonDate));
-            return;
         case BatchInputError::kValueOutOfRange:
         case BatchInputError::kNoWeatherFile:
         case BatchInputError::kWeatherPathLength:

@@ -10,6 +10,7 @@
 #include "month_masks.h"
 #include "number_entry.h"
 #include "scoped_environment.h"
+#include "season_dates.h"
 
 namespace {
 
@@ -80,6 +81,34 @@ TEST(Calendar, NoLeapYearDaysAndMonthNames) {
     EXPECT_EQ(GetMonthName(8, Language::French), "Août");
     EXPECT_EQ(GetMonthName(12, Language::English), "December");
     EXPECT_EQ(GetMonthName(13, Language::English), "");
+}
+
+// A stored season date that does not exist is named by the form's label and its value, the
+// opening date first, in the language in force.
+TEST(Calendar, ASeasonDateThatDoesNotExistIsNamedInEitherLanguage) {
+    test::FreshFrontEndState state;
+    test::FrontEndMessages messages;
+    EXPECT_FALSE(ImpossibleSeasonDate(1, 31, 12, 31));
+    const std::optional<SeasonDateFault> month = ImpossibleSeasonDate(99, 15, 2, 29);
+    ASSERT_TRUE(month);
+    EXPECT_EQ(month->part, SeasonDatePart::kOpensMonth);
+    EXPECT_EQ(month->message, "Season opens: month 99 does not exist. Choose the month.");
+    const std::optional<SeasonDateFault> day = ImpossibleSeasonDate(6, 1, 2, 29);
+    ASSERT_TRUE(day);
+    EXPECT_EQ(day->part, SeasonDatePart::kClosesDay);
+    EXPECT_EQ(day->message, "Season closes: 29 February does not exist. Choose the day.");
+    EXPECT_EQ(ImpossibleSeasonDate(6, 0, 9, 30).value_or(SeasonDateFault{}).part,
+              SeasonDatePart::kOpensDay);
+    EXPECT_EQ(ImpossibleSeasonDate(6, 1, 0, 30).value_or(SeasonDateFault{}).part,
+              SeasonDatePart::kClosesMonth);
+
+    ASSERT_TRUE(LoadFrenchStrings(TIDEWARM_RESOURCES_DIR "/TidewarmFra.str"));
+    g_nLanguage = Language::French;
+    EXPECT_EQ(ImpossibleSeasonDate(99, 15, 2, 29).value_or(SeasonDateFault{}).message,
+              "Ouverture : le mois 99 n'existe pas. Choisissez le mois.");
+    EXPECT_EQ(ImpossibleSeasonDate(6, 1, 2, 29).value_or(SeasonDateFault{}).message,
+              "Fermeture : le 29 février n'existe pas. Choisissez le jour.");
+    DropFrenchStrings();
 }
 
 TEST(Calendar, RunTimeInLocalTime) {

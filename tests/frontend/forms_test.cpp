@@ -237,8 +237,19 @@ TEST(InputFormRulesTest, DaysShadingAndUnits) {
     // ... but a stored season opens as stored: 28 May to 27 August.
     EXPECT_EQ(DayAtOpen(28, 5), 28);
     EXPECT_EQ(DayAtOpen(27, 8), 27);
-    EXPECT_EQ(DayAtOpen(31, 6), 30);  // a day the month lacks
-    EXPECT_EQ(DayAtOpen(0, 1), 1);
+    EXPECT_EQ(MonthAtOpen(12), 12);
+    // A stored date that does not exist leaves its box blank for the user to choose; a day of a
+    // month that is none stays shown among 31 until the month is chosen, then follows the rule.
+    EXPECT_EQ(DayAtOpen(31, 6), 0);
+    EXPECT_EQ(DayAtOpen(0, 1), 0);
+    EXPECT_EQ(MonthAtOpen(99), 0);
+    EXPECT_EQ(MonthAtOpen(0), 0);
+    EXPECT_EQ(DaysListed(99), 31);
+    EXPECT_EQ(DayAtOpen(31, 99), 31);
+    EXPECT_EQ(DayAtOpen(32, 99), 0);
+    EXPECT_EQ(DayAfterMonthChange(31, 2), 28);
+    EXPECT_EQ(DayAfterMonthChange(0, 7), 0);
+    EXPECT_EQ(DayAfterMonthChange(-3, 7), 0);
 
     data.shading = 35;
     EXPECT_DOUBLE_EQ(ShownShading(data), 35);  // kept when the run opens
@@ -306,6 +317,7 @@ TEST_F(RunTest, FormChoicesAtOpenAndTheNewRunsRow) {
     // A copied run keeps its city.
     messages.shown.clear();
     g_nCurrentRunId = AddRun();
+    GiveEconomics(g_nCurrentRunId);
     g_nRunCreationMode = RunCreationMode::Copy;
     data = LoadRunForm();
     ASSERT_TRUE(data);
@@ -357,8 +369,9 @@ TEST_F(RunTest, FormRunSavedCopiedWithEconomicsAndDiscarded) {
 }
 
 // A run stored without its economics (by an older program, or an edit outside this one) is given
-// a new run's when its form opens, with a note, and can then show and compute them.
-TEST_F(RunTest, ARunStoredWithoutEconomicsIsGivenThemWhenItsFormOpens) {
+// a new run's when its form opens, with a note, and can then show and compute them; duplicated,
+// it is given them the same way, and its copy takes them.
+TEST_F(RunTest, ARunStoredWithoutEconomicsIsGivenThemWhenItsFormOpensOrItIsDuplicated) {
     g_nCurrentRunId = AddRun();
     g_nRunCreationMode = RunCreationMode::Existing;
     ASSERT_TRUE(LoadRunForm());
@@ -373,6 +386,24 @@ TEST_F(RunTest, ARunStoredWithoutEconomicsIsGivenThemWhenItsFormOpens) {
     EXPECT_EQ(economics->SystemLife, 15);
     ASSERT_TRUE(LoadRunForm());
     EXPECT_EQ(messages.shown.size(), 1u);  // said once: the run has its row now
+
+    messages.shown.clear();
+    const int model = AddRun();
+    g_nCurrentRunId = model;
+    g_nRunCreationMode = RunCreationMode::Copy;
+    std::optional<InputFormData> copy = LoadRunForm();
+    ASSERT_TRUE(copy);
+    ASSERT_TRUE(StoreNewRunOfForm(*copy));
+    EXPECT_EQ(messages.shown,
+              std::vector<std::string>{"Run " + std::to_string(model) +
+                                       " had no economic data. It has been given the economic "
+                                       "inputs of a new run."});
+    for (const int run : {model, g_nCurrentRunId}) {
+        const std::optional<EconomicDialogData> given = LoadEconomicData(run, UnitSystem::SI);
+        ASSERT_TRUE(given) << run;
+        EXPECT_EQ(given->InstallationCost, 600);
+    }
+    EXPECT_NE(g_nCurrentRunId, model);
 }
 
 // Every member of the form reaches its Runs column and comes back, saved over an existing run

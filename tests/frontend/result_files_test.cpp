@@ -122,6 +122,14 @@ TEST_F(ResultFilesTest, AFaultAnywhereRefusesTheWholeFile) {
               "File Tidewarm.mly, line 2: the season's month 5 should be here.");
     EXPECT_EQ(problem("Month,QAux\n5,1\n6,1\n7,1\n8,1\n9,1\n0,5\n9,1\n", -1, summer),
               "File Tidewarm.mly, line 8: nothing may follow the season's line (month 0).");
+    // The monthly file's own fault is named in it, whatever its reference file holds.
+    std::istringstream duplicated("Month,UsableDays\n5,10\n6,20\n7,25\n7,25\n8,25\n9,10\n0,115\n"),
+        reference("Month,UsableDays\n5,5\n6,15\n7,20\n8,20\n9,5\n0,65\n");
+    std::vector<MonthlyResultRow> rows;
+    EXPECT_EQ(ReadMonthlyResultRows(duplicated, &reference, summer, rows)
+                  .value_or(ResultFileProblem{})
+                  .message,
+              "File Tidewarm.mly, line 5: the season's month 8 should be here.");
     // Over the new year, and a whole year from mid-May: May opens and closes it.
     EXPECT_EQ(problem("Month\n11\n12\n1\n2\n3\n0\n", -1, {305, 151}), "none");
     EXPECT_EQ(problem("Month\n5\n6\n7\n8\n9\n10\n11\n12\n1\n2\n3\n4\n5\n0\n", -1, {135, 365}),

@@ -139,6 +139,11 @@ TEST_F(RunTest, WhatCannotBeWrittenWholeIsRefusedAndTheOldFileKept) {
     EXPECT_EQ(refused([](CRunsSet& r) { r.m_BlanketId = 96; }), "Blanket 96 not found.");
     EXPECT_EQ(refused([](CRunsSet& r) { r.m_PoolArea = -5; }).rfind("Line 11 of Tidewarm.tmp", 0),
               0u);
+    // A season date the run holds but no calendar has is named as the form shows it.
+    EXPECT_EQ(refused([](CRunsSet& r) { r.m_OpensMonth = 99; }),
+              "Season opens: month 99 does not exist. Choose the month.");
+    EXPECT_EQ(refused([](CRunsSet& r) { r.m_ClosesDay = 31; }),
+              "Season closes: 31 September does not exist. Choose the day.");
 
     g_strClimateFolder = dataFolder + "/" + std::string(4100, 'c');
     BatchInputResult tooLong;

@@ -75,8 +75,10 @@ TEST_F(SizingStudyTest, OwnSizeIsWhatRunStoresAndNothingIsStored) {
     ASSERT_TRUE(ComputeRunEconomics(runId));
     const std::string databaseBefore = test::ReadFile(g_strDatabasePath);
 
-    const std::optional<std::vector<SizeFigures>> sizes = RunSizingStudy(StoredRun(runId));
-    ASSERT_TRUE(sizes.has_value()) << testing::PrintToString(messages.shown);
+    const std::optional<SizingStudy> study = RunSizingStudy(StoredRun(runId));
+    ASSERT_TRUE(study.has_value()) << testing::PrintToString(messages.shown);
+    EXPECT_FALSE(study->UsesNewRunEconomics());
+    const std::vector<SizeFigures>* sizes = &study->Sizes();
     EXPECT_EQ(test::ReadFile(g_strDatabasePath), databaseBefore);
 
     // 0 to ceil(1.5 x 20 / 3.72) = 9 collectors, the run's own 3 among them.
@@ -115,7 +117,8 @@ TEST_F(SizingStudyTest, OwnSizeIsWhatRunStoresAndNothingIsStored) {
     EXPECT_TRUE(messages.shown.empty()) << testing::PrintToString(messages.shown);
 }
 
-// A size whose simulation fails ends the study with the run's own message and no figures.
+// A size whose simulation fails ends the study with the program's own words and no figures:
+// how it ended and why, without Run's word on the missing results, which the study never loads.
 TEST_F(SizingStudyTest, AFailedSizeEndsTheStudyWithItsMessage) {
     const int runId = AddSolarRun();
     // TidewarmPro fails from its third start on.
@@ -138,13 +141,25 @@ TEST_F(SizingStudyTest, AFailedSizeEndsTheStudyWithItsMessage) {
     EXPECT_TRUE(study->Sizes().empty());
     EXPECT_FALSE(study->Finished());
     EXPECT_FALSE(study->SimulateNext());
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"Could not open file 'Tidewarm.mly'\n"
-                                                       "TidewarmPro ended with exit status 4.\n"
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"TidewarmPro ended with exit status 4.\n"
                                                        "disk full\n"});
+
+    // A weather file the simulation refuses.
+    g_strProgramFolder = std::filesystem::path(real).parent_path().string();
+    const std::string weather = g_strClimateFolder + "/" + test::kWeatherFile;
+    test::WriteFile(weather, "not weather\n");
+    study = SizingStudy::Plan(StoredRun(runId));
+    ASSERT_TRUE(study.has_value());
+    EXPECT_FALSE(study->SimulateNext());
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].rfind("TidewarmPro ended with exit status ", 0), 0u)
+        << messages.shown[1];
+    EXPECT_NE(messages.shown[1].find(weather), std::string::npos) << messages.shown[1];
 }
 
 // The command's table: a header naming each column with its unit in the run's units, one line
-// per size, the run's own marked; the answers name sizes of the table.
+// per size, the run's own marked; the answers name sizes of the table. A run stored without its
+// economics is studied with a new run's, which the answers say first; none is stored.
 TEST_F(SizingStudyTest, CommandPrintsTheTableAsCsvInTheRunsUnits) {
     const int runId = AddSolarRun();
     {
@@ -154,6 +169,7 @@ TEST_F(SizingStudyTest, CommandPrintsTheTableAsCsvInTheRunsUnits) {
         run.SetUnits(UnitSystem::IP);
         run.Update();
     }
+    ConnectDatabase().exec("DELETE FROM Economics");
     std::ostringstream table, answers;
     ASSERT_EQ(PrintSizingStudy(runId, table, answers), 0) << testing::PrintToString(messages.shown);
     std::istringstream lines(table.str());
@@ -173,8 +189,15 @@ TEST_F(SizingStudyTest, CommandPrintsTheTableAsCsvInTheRunsUnits) {
     EXPECT_EQ(rows[3].substr(0, 8), "3,120.13");              // 3 x 3.72 m2 in ft2
     for (std::size_t n = 0; n < rows.size(); ++n)
         EXPECT_EQ(rows[n].back() == '*', n == 3) << rows[n];
-    EXPECT_NE(answers.str().find("Highest net present value: "), std::string::npos);
+    EXPECT_EQ(answers.str().rfind("Run " + std::to_string(runId) +
+                                      " has no economic data of its own: the study uses the "
+                                      "economic inputs of a new run.\nHighest net present value: ",
+                                  0),
+              0u)
+        << answers.str();
     EXPECT_NE(answers.str().find("ft2): "), std::string::npos) << answers.str();
+    EXPECT_EQ(ConnectDatabase().execAndGet("SELECT count(*) FROM Economics").getInt(), 0);
+    EXPECT_TRUE(messages.shown.empty()) << testing::PrintToString(messages.shown);
 
     EXPECT_EQ(PrintSizingStudy(runId + 1, table, answers), 1);
     EXPECT_EQ(messages.shown.back(), "Run " + std::to_string(runId + 1) + " not found.");

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <string>
 
-#include "file_lock.h"
+#include "database_lock.h"
 #include "frontend_globals.h"
 #include "frontend_start.h"
 #include "frontend_test_support.h"
@@ -139,7 +138,7 @@ TEST(FrontEndStart, ADatabasePathThatIsNoFileIsRefusedAtOnce) {
     EXPECT_FALSE(started);
     EXPECT_EQ(messages.shown,
               (std::vector<std::string>{
-                  "Could not open database " + fifo + "\nNot a regular file: a FIFO",
+                  "Could not open database " + fifo + "\n" + fifo + ": Not a regular file: a FIFO",
                   "Cannot open database " + fifo + ". Program aborted."}));
     EXPECT_TRUE(messages.asked.empty());
     EXPECT_TRUE(fs::is_fifo(fifo));
@@ -156,9 +155,8 @@ TEST(FrontEndStart, ASecondFrontEndOnTheSameDatabaseSaysSoAndLeavesItAlone) {
     ASSERT_TRUE(EndFrontEnd(data));
     const std::string config = test::ReadFile(data + "/Tidewarm.cfg");
 
-    FileLock first;
-    ASSERT_EQ(first.Acquire(data + "/Tidewarm.mdb.lock", std::chrono::milliseconds(0)),
-              FileLock::Outcome::kHeld);
+    DatabaseLock first;
+    ASSERT_EQ(first.Take(data + "/Tidewarm.mdb"), DatabaseLock::Outcome::kHeld);
     messages.shown.clear();
     EXPECT_FALSE(StartFrontEnd(TIDEWARM_BIN_DIR, data));
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Another Tidewarm is already working on "
@@ -171,6 +169,9 @@ TEST(FrontEndStart, ASecondFrontEndOnTheSameDatabaseSaysSoAndLeavesItAlone) {
 
     first.Release();
     EXPECT_TRUE(StartFrontEnd(TIDEWARM_BIN_DIR, data));
+    // The compacted file took the database's place with its lock.
+    EXPECT_TRUE(fs::exists(data + "/Tidewarm.mdb.bak"));
+    EXPECT_EQ(first.Take(data + "/Tidewarm.mdb"), DatabaseLock::Outcome::kInUse);
     EXPECT_TRUE(EndFrontEnd(data));
 }
 
@@ -186,38 +187,40 @@ TEST(FrontEndStart, TheDatabaseLockFollowsTheDatabaseChangedInTheOptions) {
     ASSERT_TRUE(StartFrontEnd(TIDEWARM_BIN_DIR, data));
     ASSERT_TRUE(ChangeDatabase(second));
     const auto lockable = [](const std::string& database) {
-        FileLock other;
-        return other.Acquire(database + ".lock", std::chrono::milliseconds(0)) ==
-               FileLock::Outcome::kHeld;
+        DatabaseLock other;
+        return other.Take(database) == DatabaseLock::Outcome::kHeld;
     };
     EXPECT_FALSE(lockable(second));
     EXPECT_TRUE(lockable(first));
     EXPECT_TRUE(ChangeDatabase(second));  // the same again keeps its lock
     EXPECT_FALSE(lockable(second));
 
-    FileLock another;
+    DatabaseLock another;
     const std::string third = data + "/Third.mdb";
-    ASSERT_EQ(another.Acquire(third + ".lock", std::chrono::milliseconds(0)),
-              FileLock::Outcome::kHeld);
+    fs::copy_file(test::BuiltReferenceDatabase(), third);
+    const std::string thirdStored = test::ReadFile(third);
+    ASSERT_EQ(another.Take(third), DatabaseLock::Outcome::kHeld);
     messages.shown.clear();
     EXPECT_FALSE(ChangeDatabase(third));
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Another Tidewarm is already working on "
                                                        "the database " +
                                                        third + "."});
-    EXPECT_FALSE(fs::exists(third));
+    EXPECT_EQ(test::ReadFile(third), thirdStored);
     const std::string notADatabase = data + "/Notes.txt";
     test::WriteFile(notADatabase, "not a database");
     EXPECT_FALSE(ChangeDatabase(notADatabase));
-    EXPECT_FALSE(fs::exists(notADatabase + ".lock"));
+    EXPECT_TRUE(lockable(notADatabase));
     EXPECT_EQ(g_strDatabasePath, second);
     EXPECT_FALSE(lockable(second));
     ASSERT_TRUE(EndFrontEnd(data));
     EXPECT_TRUE(lockable(second));
 }
 
-// Every name of a database file shares its one lock: a front end given a link to a database that
-// another front end uses is refused, at its start and through the options.
-TEST(FrontEndStart, ALinkToADatabaseInUseSharesItsLock) {
+// Every name of a database file shares its one lock, the lock being the file's: a front end
+// given a symbolic or a hard link to a database that another front end uses is refused, at its
+// start and through the options; and a start keeps a file of two names one file (a compacted
+// copy renamed over one name would part them), locked under both.
+TEST(FrontEndStart, EveryNameOfADatabaseInUseSharesItsLock) {
     test::ScopedTempDir folder;
     const CLocale locale;
     test::FrontEndMessages messages;
@@ -226,20 +229,25 @@ TEST(FrontEndStart, ALinkToADatabaseInUseSharesItsLock) {
     ASSERT_TRUE(StartFrontEnd(TIDEWARM_BIN_DIR, other));
     ASSERT_TRUE(EndFrontEnd(other));
     const std::string used = other + "/Tidewarm.mdb";
-    FileLock user;
-    ASSERT_EQ(user.Acquire(used + ".lock", std::chrono::milliseconds(0)), FileLock::Outcome::kHeld);
+    DatabaseLock user;
+    ASSERT_EQ(user.Take(used), DatabaseLock::Outcome::kHeld);
 
     fs::create_directories(data);
-    fs::create_symlink(used, data + "/Tidewarm.mdb");
-    messages.shown.clear();
-    EXPECT_FALSE(StartFrontEnd(TIDEWARM_BIN_DIR, data));
-    EXPECT_EQ(messages.shown, std::vector<std::string>{"Another Tidewarm is already working on "
-                                                       "the database " +
-                                                       data + "/Tidewarm.mdb."});
-    EXPECT_TRUE(EndFrontEnd(data));
-    EXPECT_TRUE(fs::is_symlink(data + "/Tidewarm.mdb"));
+    const std::string name = data + "/Tidewarm.mdb";
+    for (const bool hard : {false, true}) {
+        SCOPED_TRACE(hard ? "hard link" : "symbolic link");
+        fs::remove(name);
+        hard ? fs::create_hard_link(used, name) : fs::create_symlink(used, name);
+        messages.shown.clear();
+        EXPECT_FALSE(StartFrontEnd(TIDEWARM_BIN_DIR, data));
+        EXPECT_EQ(messages.shown, std::vector<std::string>{"Another Tidewarm is already working "
+                                                           "on the database " +
+                                                           name + "."});
+        EXPECT_TRUE(EndFrontEnd(data));
+        EXPECT_EQ(fs::is_symlink(name), !hard);
+    }
 
-    fs::remove(data + "/Tidewarm.mdb");
+    fs::remove(name);
     fs::remove(data + "/Tidewarm.cfg");
     ASSERT_TRUE(StartFrontEnd(TIDEWARM_BIN_DIR, data));
     const std::string link = data + "/Shared.mdb";
@@ -249,8 +257,16 @@ TEST(FrontEndStart, ALinkToADatabaseInUseSharesItsLock) {
     EXPECT_EQ(messages.shown, std::vector<std::string>{"Another Tidewarm is already working on "
                                                        "the database " +
                                                        link + "."});
-    EXPECT_EQ(g_strDatabasePath, data + "/Tidewarm.mdb");
+    EXPECT_EQ(g_strDatabasePath, name);
     ASSERT_TRUE(EndFrontEnd(data));
+
+    user.Release();
+    fs::remove(name);
+    fs::create_hard_link(used, name);
+    ASSERT_TRUE(StartFrontEnd(TIDEWARM_BIN_DIR, other));
+    EXPECT_TRUE(fs::equivalent(used, name));
+    EXPECT_EQ(user.Take(name), DatabaseLock::Outcome::kInUse);
+    ASSERT_TRUE(EndFrontEnd(other));
 }
 
 }  // namespace

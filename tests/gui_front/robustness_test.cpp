@@ -369,4 +369,42 @@ TEST_F(RobustnessTest, AMissingTableEndsTheCommandWithItsMessage) {
               std::vector<std::string>{FormatResString(kStrProgramMustStop, "disk full")});
 }
 
+// A run stored with an opening month that does not exist (an edit made outside the program)
+// opens with that box blank; Run names the value and gives its box the focus, and nothing is
+// stored or simulated; Cancel leaves the run as it is.
+TEST_F(RobustnessTest, ASeasonDateThatDoesNotExistIsShownBlankAndNamedByRun) {
+    const int runId = AddRun();
+    SQLite::Database database = ConnectDatabase();
+    database.exec("UPDATE [Runs] SET [OpensMonth] = 99 WHERE [RunId] = " + std::to_string(runId));
+    const std::vector<std::string> stored = RunRow(database, runId);
+    MessageBoxes messages;
+    InputFormDialog form(&Welcome());
+    ASSERT_TRUE(form.Loaded());
+    wxChoice& month = form.SeasonBox(SeasonDatePart::kOpensMonth);
+    int shownAtOpen = 0;
+    wxWindow* focusAfterRun = nullptr;
+    std::shared_ptr<bool> keyboard;
+    UserScript script({
+        {[&] { return form.IsShownOnScreen(); },
+         [&] {
+             shownAtOpen = month.GetSelection();
+             keyboard = GiveKeyboardTo(form);
+         }},
+        {[&] { return *keyboard; }, [&] { ClickOn(form, InputFormDialog::ID_RUN); }},
+        {[&] { return !messages.shown.empty(); },
+         [&] {
+             focusAfterRun = wxWindow::FindFocus();
+             ClickOn(form, wxID_CANCEL);
+         }},
+    });
+    EXPECT_EQ(form.ShowModal(), wxID_CANCEL);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(shownAtOpen, wxNOT_FOUND);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Season opens: month 99 does not exist. "
+                                                       "Choose the month."});
+    EXPECT_EQ(focusAfterRun, &month);
+    EXPECT_EQ(RunRow(database, runId), stored);
+    EXPECT_TRUE(DeleteRun(runId));
+}
+
 }  // namespace

@@ -134,19 +134,31 @@ TEST(BatchInputReader, InvalidPoolTypeDateTestAreaAndLongPath) {
               BatchInputError::kPoolType);
     EXPECT_EQ(result([](BatchInput& in) { in.poolType = PoolType::PublicIndoor; }).error,
               BatchInputError::kNone);
-    EXPECT_EQ(result([](BatchInput& in) {
+    // A date of the season that does not exist is named by its line, as written, with the
+    // days of its month.
+    const auto dateProblem = [&](auto change) {
+        return BatchInputProblem(result(change), Language::English);
+    };
+    EXPECT_EQ(dateProblem([](BatchInput& in) {
                   in.opensDay = 31;
                   in.opensMonth = 4;
-              }).error,
-              BatchInputError::kSeasonDate);
-    EXPECT_EQ(result([](BatchInput& in) {
-                  in.closesMonth = 2;
-                  in.closesDay = 29;
-              }).error,
-              BatchInputError::kSeasonDate);
-    EXPECT_EQ(result([](BatchInput& in) { in.closesMonth = 13; }).error,
-              BatchInputError::kSeasonDate);
-    EXPECT_EQ(result([](BatchInput& in) { in.opensDay = 0; }).error, BatchInputError::kSeasonDate);
+              }),
+              "Line 8 of Tidewarm.tmp: opening day \"31\" is outside the allowed range (1 to 30).");
+    EXPECT_EQ(
+        dateProblem([](BatchInput& in) {
+            in.closesMonth = 2;
+            in.closesDay = 29;
+        }),
+        "Line 10 of Tidewarm.tmp: closing day \"29\" is outside the allowed range (1 to 28).");
+    EXPECT_EQ(
+        dateProblem([](BatchInput& in) { in.closesMonth = 13; }),
+        "Line 9 of Tidewarm.tmp: closing month \"13\" is outside the allowed range (1 to 12).");
+    EXPECT_EQ(
+        dateProblem([](BatchInput& in) { in.opensMonth = 99; }),
+        "Line 7 of Tidewarm.tmp: opening month \"99\" is outside the allowed range (1 to 12).");
+    EXPECT_EQ(
+        BatchInputProblem(result([](BatchInput& in) { in.opensDay = 0; }), Language::French),
+        "Ligne 8 de Tidewarm.tmp: jour d'ouverture \"0\" hors des limites permises (1 à 31).");
     EXPECT_EQ(result([](BatchInput& in) { in.collector.testArea = 0; }).error,
               BatchInputError::kValueOutOfRange);
     EXPECT_EQ(result([](BatchInput& in) { in.collector.testFlowRate = 0; }).error,

@@ -4,9 +4,11 @@
 // lock is taken from a front end that has it open, and nothing is compacted or stored.
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "city_list.h"
+#include "database_files.h"
 #include "folders.h"
 #include "frontend_config.h"
 #include "frontend_globals.h"
@@ -19,7 +21,8 @@
 namespace {
 
 // The front end's folders, language and weather cities, as it starts; false after the reason
-// when there is no database to read.
+// when there is no database to read, or when it or a file SQLite opens beside it is not a
+// regular file.
 bool SetUp() {
     const std::string dataFolder = DataFolder();
     SetupPaths(dataFolder, ProgramFolder());
@@ -29,8 +32,12 @@ bool SetUp() {
                       kFrontEndFrenchLibrary))
         g_nLanguage = Language::English;
     std::error_code error;
-    if (!std::filesystem::is_regular_file(g_strDatabasePath, error)) {
+    if (!std::filesystem::exists(g_strDatabasePath, error)) {
         ShowMessage(FormatResString(kStrNoDatabase, g_strDatabasePath));
+        return false;
+    }
+    if (const std::optional<Problem> problem = DatabaseFilesProblem(g_strDatabasePath)) {
+        ShowMessage(DatabaseRefusal(g_strDatabasePath, *problem));
         return false;
     }
     LoadCityList();

@@ -1,0 +1,36 @@
+#include "database_files.h"
+
+#include <filesystem>
+
+#include "frontend_strings.h"
+#include "regular_file.h"
+
+std::string DatabaseFilePath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path file = std::filesystem::weakly_canonical(path, error);
+    return error ? path : file.string();
+}
+
+namespace {
+
+// The reason `file` is refused, led by its name.
+std::optional<Problem> NamedRefusal(const std::string& file) {
+    const std::optional<Problem> problem = NotARegularFile(file);
+    if (!problem) return std::nullopt;
+    return Problem{file + ": " + problem->message};
+}
+
+}  // namespace
+
+std::optional<Problem> DatabaseFilesProblem(const std::string& path) {
+    if (std::optional<Problem> problem = NamedRefusal(path)) return problem;
+    const std::string file = DatabaseFilePath(path);
+    for (const std::string_view suffix : kDatabaseCompanionSuffixes)
+        if (std::optional<Problem> problem = NamedRefusal(file + std::string(suffix)))
+            return problem;
+    return std::nullopt;
+}
+
+std::string DatabaseRefusal(const std::string& path, const Problem& problem) {
+    return LoadResString(kStrCouldNotOpenDatabase) + path + "\n" + problem.message;
+}
