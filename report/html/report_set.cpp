@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <iterator>
+#include <random>
 #include <system_error>
 #include <vector>
 
@@ -20,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kSourceStart = "src=\"";
-// The part of a new folder's name that mkdtemp chooses.
+// The part of a new folder's or note's name chosen to make it unique (mkstemp's pattern).
 constexpr std::string_view kUniquePart = "XXXXXX";
 // The notes of saves under way in the data folder: "Tidewarm.html.saving.XXXXXX".
 const std::string kSaveNotePrefix = std::string(kReportFile) + ".saving.";
@@ -59,6 +60,25 @@ bool StillNamed(const fs::path& path, int fd) {
     struct stat held {};
     return ::stat(path.c_str(), &named) == 0 && ::fstat(fd, &held) == 0 &&
            named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+}
+
+// Makes the folder `start` followed by a part of kUniquePart's length that no other name has, with
+// the permissions of any new folder (0777 less the umask; mkdtemp's would be 0700): its name, or
+// empty with errno set.
+std::string MakeNewFolder(const std::string& start) {
+    static constexpr std::string_view kLetters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device seed;
+    std::minstd_rand pick(seed());
+    std::uniform_int_distribution<std::size_t> letter(0, kLetters.size() - 1);
+    constexpr int kAttempts = 100;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        std::string name = start;
+        for (std::size_t i = 0; i < kUniquePart.size(); ++i) name += kLetters[letter(pick)];
+        if (::mkdir(name.c_str(), 0777) == 0) return name;
+        if (errno != EEXIST) break;
+    }
+    return "";
 }
 
 bool IsNewFolderName(std::string_view name, std::string_view prefix) {
@@ -108,8 +128,8 @@ std::string UrlSegment(std::string_view text) {
 }
 
 NewReportFolder::NewReportFolder(const fs::path& parent, std::string_view prefix) {
-    std::string name = (parent / prefix).string() + std::string(kUniquePart);
-    if (::mkdtemp(name.data()) == nullptr) return;
+    const std::string name = MakeNewFolder((parent / prefix).string());
+    if (name.empty()) return;  // errno says why
     lock_ = LockFolder(name);
     if (lock_ < 0) return;  // errno says why
     // Until it was locked, another program could take the new folder for a stale one.

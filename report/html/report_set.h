@@ -30,9 +30,10 @@ std::string UrlSegment(std::string_view text);
 inline const std::string kReportFolderPrefix = std::string(kReportFile) + ".";
 
 // A new folder of a unique name beside others of its kind ("<prefix>XXXXXX"), in which a report's
-// files are made. It is locked while it lives, so that no other program takes it for one that a
-// killed program left, and removed with what it holds unless kept (its charts then shown by a
-// page).
+// files are made. Like every folder the user keeps, it has the permissions of a new folder (0777
+// less the umask), so that a report copied to a web folder or shown to another account shows its
+// pictures. It is locked while it lives, so that no other program takes it for one that a killed
+// program left, and removed with what it holds unless kept (its charts then shown by a page).
 class NewReportFolder {
   public:
     NewReportFolder(const std::filesystem::path& parent, std::string_view prefix);

@@ -516,6 +516,30 @@ TEST(ReportCopyTest, SecondReportSavedBesideTheFirstLeavesItWhole) {
     EXPECT_FALSE(std::filesystem::exists(saved.path() / "Third_files"));
 }
 
+// What a save keeps follows the umask, as every file the user keeps: the pictures' folders take
+// the permissions of a new folder and the files those of a new file.
+TEST(ReportCopyTest, ASavedReportFollowsTheUmask) {
+    struct Case {
+        mode_t umask, folders, files;
+    };
+    for (const Case c : {Case{022, 0755, 0644}, Case{077, 0700, 0600}}) {
+        test::ScopedTempDir data, saved;
+        const test::ScopedUmask umask(c.umask);
+        test::WriteFile(data.path() / kReportFile, "<img src=\"Report.TDaily.gif\">");
+        for (std::string_view chart : kReportChartFiles)
+            test::WriteFile(data.path() / chart, "GIF");
+        const std::filesystem::path target = saved.path() / "Pool.html";
+        ASSERT_FALSE(SaveReportWithCharts(data.path() / kReportFile, target));
+        const std::filesystem::path daily =
+            saved.path() / ChartSource(test::ReadFile(target), kDailyTemperatureChartFile).value();
+        EXPECT_EQ(test::PermissionsOf(target), c.files);
+        EXPECT_EQ(test::PermissionsOf(saved.path() / "Pool_files"), c.folders);
+        EXPECT_EQ(test::PermissionsOf(daily.parent_path()), c.folders);
+        for (std::string_view chart : kReportChartFiles)
+            EXPECT_EQ(test::PermissionsOf(daily.parent_path() / chart), c.files) << chart;
+    }
+}
+
 // A save killed as it puts any of its files in place leaves the earlier saved report or the new
 // one, each page with its own charts; the next start removes what the killed save left.
 TEST(ReportCopyTest, ASaveKilledAtAnyRenameLeavesOneReportWhole) {
