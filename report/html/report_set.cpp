@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <iterator>
@@ -79,6 +80,21 @@ std::string MakeNewFolder(const std::string& start) {
         if (errno != EEXIST) break;
     }
     return "";
+}
+
+// True when `a` and `b` are the same file or folder, each followed through links.
+bool SameFile(const fs::path& a, const fs::path& b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// The names that the shown report's files take in the data folder.
+bool IsShownReportName(const fs::path& name) {
+    const std::string text = name.string();
+    return text == kReportFile || text.starts_with(kReportFolderPrefix) ||
+           std::ranges::find(kReportChartFiles, text) != kReportChartFiles.end();
 }
 
 bool IsNewFolderName(std::string_view name, std::string_view prefix) {
@@ -202,6 +218,20 @@ SaveUnderWay::~SaveUnderWay() {
     if (fd_ < 0) return;
     ::unlink(note_.c_str());
     ::close(fd_);
+}
+
+bool IsPartOfShownReport(const fs::path& dataFolder, const fs::path& file) {
+    // The file's own path, links and "." or ".." resolved as far as it exists.
+    std::error_code error;
+    fs::path real = fs::weakly_canonical(fs::absolute(file, error), error);
+    if (error) real = fs::absolute(file, error).lexically_normal();
+    for (fs::path at = real; at.has_relative_path(); at = at.parent_path())
+        if (IsShownReportName(at.filename()) && SameFile(at.parent_path(), dataFolder)) return true;
+    // Another name of the page or of a chart.
+    return SameFile(file, dataFolder / kReportFile) ||
+           std::ranges::any_of(kReportChartFiles, [&](std::string_view chart) {
+               return SameFile(file, dataFolder / chart);
+           });
 }
 
 void RemoveReportLeftovers(const fs::path& dataFolder) {

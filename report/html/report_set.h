@@ -88,6 +88,14 @@ class SaveUnderWay {
     int fd_ = -1;
 };
 
+// True when `file` is, or lies in, one of the files of the report that the data folder
+// `dataFolder` shows: its page, its charts, or a name of its folders, temporaries and notes
+// ("Tidewarm.html." followed by anything), which the next report or run replaces or deletes.
+// The file is compared by what it is, not by its spelling: through a link, by another path to
+// the same folder, or as another name of the same file (a hard link), it is found all the same.
+bool IsPartOfShownReport(const std::filesystem::path& dataFolder,
+                         const std::filesystem::path& file);
+
 // Removes what programs killed while they made or saved a report left: the folders in the data
 // folder that its page does not show its charts from, and the leftovers of the saves whose notes
 // no program holds. The folders and notes of programs still at work stay.
