@@ -177,6 +177,9 @@ constexpr StringEntry kEnglish[] = {
     {kStrReplaceSavedCharts, "%s already holds the pictures of a saved report. Replace them?"},
     {kStrPreviewTitle, "Tidewarm Report - Print Preview"},
     {kStrReplaceSavedPage, "%s already exists. Replace it?"},
+    {kStrSaveOverShownReport,
+     "%s belongs to the report that Tidewarm shows: the next Report replaces it and the next Run "
+     "deletes it.\nSave the report under another name or in another folder."},
     {kStrReportModuleFailed, "The report window could not be loaded:\n%s"},
     {kStrDiscardRunChanges, "Discard the changes to this run?"},
 };

@@ -178,6 +178,7 @@ enum WindowText : int {
     kStrReplaceSavedCharts = 694,
     kStrPreviewTitle = 695,
     kStrReplaceSavedPage = 696,
+    kStrSaveOverShownReport = 697,
     kStrReportModuleFailed = 699,
     kStrDiscardRunChanges = 1090,
 };

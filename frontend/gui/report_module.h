@@ -20,14 +20,18 @@ inline constexpr char kReportModuleName[] = "TidewarmReport.so";
 
 // What the report window uses of the program, handed to the module's entry: the program's one
 // copy of its string tables, message sink, help book and file choosers' titles, and the saving of
-// a report with its charts. The module holds nothing else of the program.
+// a report with its charts (where it is proposed, and where it is refused). The module holds
+// nothing else of the program.
 struct ReportModuleServices {
     std::string (*loadResString)(int id);
     std::optional<std::string> (*formatChecked)(std::string_view format,
                                                 std::span<const MessageArg> args);
     void (*showMessage)(std::string_view text, MessageKind kind);
     wxString (*saveAsTitle)();
+    std::filesystem::path (*proposedReportTarget)();
     std::filesystem::path (*savedReportPage)(const std::filesystem::path& chosen);
+    std::optional<std::string> (*refusedSaveTarget)(const std::filesystem::path& report,
+                                                    const std::filesystem::path& target);
     std::filesystem::path (*savedChartsFolder)(const std::filesystem::path& target);
     std::optional<Problem> (*saveReportWithCharts)(const std::filesystem::path& report,
                                                    const std::filesystem::path& target);

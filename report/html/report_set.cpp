@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <iterator>
+#include <random>
 #include <system_error>
 #include <vector>
 
@@ -20,7 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kSourceStart = "src=\"";
-// The part of a new folder's name that mkdtemp chooses.
+// The part of a new folder's or note's name chosen to make it unique (mkstemp's pattern).
 constexpr std::string_view kUniquePart = "XXXXXX";
 // The notes of saves under way in the data folder: "Tidewarm.html.saving.XXXXXX".
 const std::string kSaveNotePrefix = std::string(kReportFile) + ".saving.";
@@ -59,6 +61,40 @@ bool StillNamed(const fs::path& path, int fd) {
     struct stat held {};
     return ::stat(path.c_str(), &named) == 0 && ::fstat(fd, &held) == 0 &&
            named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+}
+
+// Makes the folder `start` followed by a part of kUniquePart's length that no other name has, with
+// the permissions of any new folder (0777 less the umask; mkdtemp's would be 0700): its name, or
+// empty with errno set.
+std::string MakeNewFolder(const std::string& start) {
+    static constexpr std::string_view kLetters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device seed;
+    std::minstd_rand pick(seed());
+    std::uniform_int_distribution<std::size_t> letter(0, kLetters.size() - 1);
+    constexpr int kAttempts = 100;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        std::string name = start;
+        for (std::size_t i = 0; i < kUniquePart.size(); ++i) name += kLetters[letter(pick)];
+        if (::mkdir(name.c_str(), 0777) == 0) return name;
+        if (errno != EEXIST) break;
+    }
+    return "";
+}
+
+// True when `a` and `b` are the same file or folder, each followed through links.
+bool SameFile(const fs::path& a, const fs::path& b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// The names that the shown report's files take in the data folder.
+bool IsShownReportName(const fs::path& name) {
+    const std::string text = name.string();
+    return text == kReportFile || text.starts_with(kReportFolderPrefix) ||
+           std::ranges::find(kReportChartFiles, text) != kReportChartFiles.end();
 }
 
 bool IsNewFolderName(std::string_view name, std::string_view prefix) {
@@ -108,8 +144,8 @@ std::string UrlSegment(std::string_view text) {
 }
 
 NewReportFolder::NewReportFolder(const fs::path& parent, std::string_view prefix) {
-    std::string name = (parent / prefix).string() + std::string(kUniquePart);
-    if (::mkdtemp(name.data()) == nullptr) return;
+    const std::string name = MakeNewFolder((parent / prefix).string());
+    if (name.empty()) return;  // errno says why
     lock_ = LockFolder(name);
     if (lock_ < 0) return;  // errno says why
     // Until it was locked, another program could take the new folder for a stale one.
@@ -182,6 +218,20 @@ SaveUnderWay::~SaveUnderWay() {
     if (fd_ < 0) return;
     ::unlink(note_.c_str());
     ::close(fd_);
+}
+
+bool IsPartOfShownReport(const fs::path& dataFolder, const fs::path& file) {
+    // The file's own path, links and "." or ".." resolved as far as it exists.
+    std::error_code error;
+    fs::path real = fs::weakly_canonical(fs::absolute(file, error), error);
+    if (error) real = fs::absolute(file, error).lexically_normal();
+    for (fs::path at = real; at.has_relative_path(); at = at.parent_path())
+        if (IsShownReportName(at.filename()) && SameFile(at.parent_path(), dataFolder)) return true;
+    // Another name of the page or of a chart.
+    return SameFile(file, dataFolder / kReportFile) ||
+           std::ranges::any_of(kReportChartFiles, [&](std::string_view chart) {
+               return SameFile(file, dataFolder / chart);
+           });
 }
 
 void RemoveReportLeftovers(const fs::path& dataFolder) {

@@ -30,9 +30,10 @@ std::string UrlSegment(std::string_view text);
 inline const std::string kReportFolderPrefix = std::string(kReportFile) + ".";
 
 // A new folder of a unique name beside others of its kind ("<prefix>XXXXXX"), in which a report's
-// files are made. It is locked while it lives, so that no other program takes it for one that a
-// killed program left, and removed with what it holds unless kept (its charts then shown by a
-// page).
+// files are made. Like every folder the user keeps, it has the permissions of a new folder (0777
+// less the umask), so that a report copied to a web folder or shown to another account shows its
+// pictures. It is locked while it lives, so that no other program takes it for one that a killed
+// program left, and removed with what it holds unless kept (its charts then shown by a page).
 class NewReportFolder {
   public:
     NewReportFolder(const std::filesystem::path& parent, std::string_view prefix);
@@ -86,6 +87,14 @@ class SaveUnderWay {
     std::string note_;
     int fd_ = -1;
 };
+
+// True when `file` is, or lies in, one of the files of the report that the data folder
+// `dataFolder` shows: its page, its charts, or a name of its folders, temporaries and notes
+// ("Tidewarm.html." followed by anything), which the next report or run replaces or deletes.
+// The file is compared by what it is, not by its spelling: through a link, by another path to
+// the same folder, or as another name of the same file (a hard link), it is found all the same.
+bool IsPartOfShownReport(const std::filesystem::path& dataFolder,
+                         const std::filesystem::path& file);
 
 // Removes what programs killed while they made or saved a report left: the folders in the data
 // folder that its page does not show its charts from, and the leftovers of the saves whose notes

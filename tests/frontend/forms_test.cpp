@@ -22,6 +22,7 @@
 #include "runs_list.h"
 #include "simulation_bridge.h"
 #include "system_picture.h"
+#include "window_texts.h"
 
 namespace {
 
@@ -545,6 +546,111 @@ TEST(ReportCopyTest, SecondReportSavedBesideTheFirstLeavesItWhole) {
     EXPECT_TRUE(SaveReportWithCharts(data.path() / "Tidewarm.html", saved.path() / "Third.html"));
     EXPECT_FALSE(std::filesystem::exists(saved.path() / "Third.html"));
     EXPECT_FALSE(std::filesystem::exists(saved.path() / "Third_files"));
+}
+
+// Save As opens in the user's documents folder (the XDG one, the data folder's parent) on a name
+// made of the run's client and city: accents kept, the characters some file systems refuse
+// replaced, the client left out when it has no name, cut to a file name's length at a
+// character's end.
+TEST_F(RunTest, SaveAsProposesTheClientAndCityInTheDocumentsFolder) {
+    EXPECT_EQ(SavedReportName("Hélène Côté", "Trois-Rivières"),
+              "Hélène Côté - Trois-Rivières.html");
+    EXPECT_EQ(SavedReportName("A/B\\C: \"D\" <E>|F?*", "Lyon\t2"),
+              "A_B_C_ _D_ _E__F__ - Lyon_2.html");
+    EXPECT_EQ(SavedReportName("", "Montréal"), "Montréal.html");
+    EXPECT_EQ(SavedReportName(" .. ", ".Québec. "), "Québec.html");
+    EXPECT_EQ(SavedReportName("", ""), "Tidewarm Report.html");
+    // "é" would end at the 201st byte.
+    EXPECT_EQ(SavedReportName(std::string(199, 'a') + "é", "Nice"),
+              std::string(199, 'a') + ".html");
+
+    const std::filesystem::path documents = folder.path() / "Mes documents";
+    std::filesystem::create_directories(folder.path() / ".config");
+    test::WriteFile(folder.path() / ".config" / "user-dirs.dirs",
+                    "XDG_DOCUMENTS_DIR=\"$HOME/Mes documents\"\n");
+    SQLite::Database database = ConnectDatabase();
+    SQLite::Statement client(database, "INSERT INTO [Clients] ([Name]) VALUES (?)");
+    client.bind(1, "Zoë: O'Hara");
+    client.exec();
+    const auto clientId = static_cast<int>(database.getLastInsertRowid());
+    g_nCurrentRunId = AddRun([&](CRunsSet& run) {
+        run.m_ClientId = clientId;
+        run.m_City = "Saint-Jérôme/Nord";
+    });
+    EXPECT_EQ(ProposedReportTarget(), documents / "Zoë_ O'Hara - Saint-Jérôme_Nord.html");
+    EXPECT_EQ(std::filesystem::path(DataFolder()).parent_path(), documents);
+}
+
+// Save As refuses the report that the data folder shows, its page, charts and folders, by any
+// name that reaches them, with the reason; the page stays as it was and nothing is made beside
+// it. Another page in the data folder, or a page of that name elsewhere, is saved.
+TEST(ReportCopyTest, TheShownReportIsRefusedUnderEveryName) {
+    test::FrontEndMessages strings;
+    test::ScopedTempDir data, saved;
+    const std::filesystem::path report = data.path() / kReportFile;
+    const std::filesystem::path charts = data.path() / "Tidewarm.html.a1B2c3";
+    std::string page;
+    std::filesystem::create_directory(charts);
+    for (std::string_view chart : kReportChartFiles) {
+        test::WriteFile(charts / chart, "GIF");
+        page += "<img src=\"Tidewarm.html.a1B2c3/" + std::string(chart) + "\">";
+    }
+    test::WriteFile(report, page);
+    const std::filesystem::path link = saved.path() / "data";
+    std::filesystem::create_directory_symlink(data.path(), link);
+    std::filesystem::create_symlink(report, saved.path() / "linked.html");
+    std::filesystem::create_hard_link(report, saved.path() / "hard.html");
+    const std::filesystem::path refused[] = {
+        report,
+        data.path() / "missing" / ".." / "." / kReportFile,
+        link / kReportFile,
+        link / kEnergiesChartFile,
+        charts / kDailyTemperatureChartFile,
+        link / "Tidewarm.html.a1B2c3" / "mine.html",
+        saved.path() / "linked.html",
+        saved.path() / "hard.html",
+    };
+    for (const std::filesystem::path& target : refused) {
+        const std::optional<std::string> refusal = RefusedSaveTarget(report, target);
+        ASSERT_TRUE(refusal) << target;
+        EXPECT_TRUE(
+            refusal->starts_with(target.string() + " belongs to the report that Tidewarm shows"))
+            << *refusal;
+        EXPECT_EQ(SaveReportWithCharts(report, target), Problem{*refusal});
+    }
+    EXPECT_EQ(test::ReadFile(report), page);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path()),
+                            std::filesystem::directory_iterator()),
+              2);
+    for (const std::filesystem::path& target :
+         {data.path() / "Pool.html", link / "Pool.html", saved.path() / kReportFile}) {
+        EXPECT_FALSE(RefusedSaveTarget(report, target)) << target;
+        EXPECT_FALSE(SaveReportWithCharts(report, target)) << target;
+    }
+}
+
+// What a save keeps follows the umask, as every file the user keeps: the pictures' folders take
+// the permissions of a new folder and the files those of a new file.
+TEST(ReportCopyTest, ASavedReportFollowsTheUmask) {
+    struct Case {
+        mode_t umask, folders, files;
+    };
+    for (const Case c : {Case{022, 0755, 0644}, Case{077, 0700, 0600}}) {
+        test::ScopedTempDir data, saved;
+        const test::ScopedUmask umask(c.umask);
+        test::WriteFile(data.path() / kReportFile, "<img src=\"Report.TDaily.gif\">");
+        for (std::string_view chart : kReportChartFiles)
+            test::WriteFile(data.path() / chart, "GIF");
+        const std::filesystem::path target = saved.path() / "Pool.html";
+        ASSERT_FALSE(SaveReportWithCharts(data.path() / kReportFile, target));
+        const std::filesystem::path daily =
+            saved.path() / ChartSource(test::ReadFile(target), kDailyTemperatureChartFile).value();
+        EXPECT_EQ(test::PermissionsOf(target), c.files);
+        EXPECT_EQ(test::PermissionsOf(saved.path() / "Pool_files"), c.folders);
+        EXPECT_EQ(test::PermissionsOf(daily.parent_path()), c.folders);
+        for (std::string_view chart : kReportChartFiles)
+            EXPECT_EQ(test::PermissionsOf(daily.parent_path() / chart), c.files) << chart;
+    }
 }
 
 // A save killed as it puts any of its files in place leaves the earlier saved report or the new

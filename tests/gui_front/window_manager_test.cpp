@@ -5,10 +5,11 @@
 // window over them and answered with a key; a collector flow far from the collectors' own is
 // asked about, and No runs nothing; Enter goes through the wizard to its Finish, which stores
 // the installer typed in its third step and entered with Enter; Enter in the economics stores
-// them; Escape on a new run's changed form asks, and No keeps it; No to replacing a saved
-// report's pictures goes back to the file chooser; an EPW file imported through Maintenance >
-// Cities and its file chooser is a city of the input form at once, simulated, then removed. Runs
-// after the installer's path, whose run and client it uses.
+// them; Escape on a new run's changed form asks, and No keeps it; Save As opens on the run's
+// name in the documents folder, refuses the data folder's own report and, like No to replacing
+// a saved report's pictures, goes back to the file chooser; an EPW file imported through
+// Maintenance > Cities and its file chooser is a city of the input form at once, simulated, then
+// removed. Runs after the installer's path, whose run and client it uses.
 #include <gtest/gtest.h>
 #include <wx/print.h>
 
@@ -668,14 +669,16 @@ TEST_F(UnderWindowManager, EscapeOnAChangedNewRunAsksAndNoKeepsTheForm) {
     EXPECT_EQ(StoredValue("SELECT COUNT(*) FROM [Runs] WHERE [RunId] = ?", newRun), 0);
 }
 
-TEST_F(UnderWindowManager, NoToReplacingASavedReportsPicturesGoesBackToTheChooser) {
+TEST_F(UnderWindowManager, SaveAsRefusesTheShownReportAndNoToReplacingGoesBackToTheChooser) {
     const test::ScopedTempDir folder;
     const std::filesystem::path page = folder.path() / "pool.html";
     const std::filesystem::path charts = folder.path() / "pool_files";
     std::filesystem::create_directory(charts);
     test::WriteFile(charts / "chart.gif", "kept");
+    const std::filesystem::path shown = std::filesystem::path(DataFolder()) / "Tidewarm.html";
     InputFormDialog* form = nullptr;
-    std::string question;
+    std::string shownPage, refusal, question;
+    wxString proposedFolder, proposedName;
     bool backInChooser = false;
     int choosersOpened = 0;
     auto chooser = [this](int settled) { return watch_.Open<wxFileDialog>(settled); };
@@ -693,9 +696,29 @@ TEST_F(UnderWindowManager, NoToReplacingASavedReportsPicturesGoesBackToTheChoose
         .Then([&] { return chooser(500) != nullptr; },
               [&] {
                   choosersOpened = watch_.Opened<wxFileDialog>();
-                  RealInput("key ctrl+a type --delay 20 '" + page.string() + "'");
+                  proposedFolder = chooser(0)->GetDirectory();
+                  proposedName = chooser(0)->GetFilename();
+                  gui_test::Screenshot("save-as" + LanguageSuffix());
+                  shownPage = test::ReadFile(shown);
+                  // Enter on the page the window shows, as a user would type it.
+                  RealInput("key ctrl+a type --delay 20 '" + shown.string() + "'");
                   RealInput("sleep 0.5 key Return");
               })
+        .Then([&] { return watch_.Open<wxMessageDialog>(500) != nullptr; },
+              [&] {
+                  refusal = FromWx(watch_.Open<wxMessageDialog>()->GetMessage());
+                  gui_test::Screenshot("save-as-refused" + LanguageSuffix());
+                  RealInput("key Return");
+              })
+        .Then(
+            [&] {
+                return watch_.Opened<wxFileDialog>() > choosersOpened && chooser(500) != nullptr;
+            },
+            [&] {
+                choosersOpened = watch_.Opened<wxFileDialog>();
+                RealInput("key ctrl+a type --delay 20 '" + page.string() + "'");
+                RealInput("sleep 0.5 key Return");
+            })
         .Then([&] { return watch_.Open<wxMessageDialog>(500) != nullptr; },
               [&] {
                   question = FromWx(watch_.Open<wxMessageDialog>()->GetMessage());
@@ -712,6 +735,13 @@ TEST_F(UnderWindowManager, NoToReplacingASavedReportsPicturesGoesBackToTheChoose
         .Then([&] { return chooser(0) == nullptr; }, [] { OpenReportWindow()->Close(); })
         .Then([] { return OpenReportWindow() == nullptr; }, [&] { form->EndModal(wxID_CANCEL); });
     ShowFormWith(script, form);
+    // The installer's run, of its client in the test city.
+    EXPECT_EQ(FromWx(proposedFolder), DocumentsFolder());
+    EXPECT_TRUE(FromWx(proposedName).ends_with(std::string(" - ") + gui_test::kCity + ".html"))
+        << proposedName;
+    EXPECT_EQ(refusal, FormatResString(kStrSaveOverShownReport, shown.string()));
+    EXPECT_EQ(test::ReadFile(shown), shownPage);
+    EXPECT_FALSE(std::filesystem::exists(shown.parent_path() / "Tidewarm_files"));
     EXPECT_EQ(question, FormatResString(kStrReplaceSavedCharts, charts.string()));
     EXPECT_TRUE(backInChooser);
     EXPECT_FALSE(std::filesystem::exists(page));

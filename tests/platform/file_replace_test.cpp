@@ -16,23 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-mode_t PermissionsOf(const fs::path& path) {
-    struct stat status {};
-    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
-    return status.st_mode & 07777;
-}
-
-// Sets the umask for one test and gives the old one back.
-class ScopedUmask {
-  public:
-    explicit ScopedUmask(mode_t mask) : previous_(::umask(mask)) {}
-    ~ScopedUmask() { ::umask(previous_); }
-    ScopedUmask(const ScopedUmask&) = delete;
-    ScopedUmask& operator=(const ScopedUmask&) = delete;
-
-  private:
-    mode_t previous_;
-};
+using test::PermissionsOf;
+using test::ScopedUmask;
 
 // A new file gets what the umask leaves of 0666, like any other output; a replaced file keeps
 // the permissions its owner gave it.

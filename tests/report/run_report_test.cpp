@@ -399,6 +399,26 @@ TEST_F(RunReportTest, TheNextReportRemovesStaleStagingFoldersOnly) {
     ::close(held);
 }
 
+// The report follows the umask, as every file the user keeps: its charts' folder takes the
+// permissions of a new folder once the page shows it, the page and the pictures those of a new
+// file, so that the report copied to a web folder or read by another account shows them.
+TEST_F(RunReportTest, TheReportAndItsChartsFollowTheUmask) {
+    struct Case {
+        mode_t umask, folder, files;
+    };
+    for (const Case c : {Case{022, 0755, 0644}, Case{077, 0700, 0600}}) {
+        const test::ScopedUmask umask(c.umask);
+        const std::string page = Build(runId, Language::English);
+        ASSERT_NE(page, "");
+        EXPECT_EQ(test::PermissionsOf(folder.path() / kReportFile), c.files);
+        const fs::path daily =
+            folder.path() / ChartSource(page, kDailyTemperatureChartFile).value_or("none");
+        EXPECT_EQ(test::PermissionsOf(daily.parent_path()), c.folder);
+        for (std::string_view chart : kReportChartFiles)
+            EXPECT_EQ(test::PermissionsOf(daily.parent_path() / chart), c.files) << chart;
+    }
+}
+
 // The report is replaced as a whole even by a front end killed as it puts any of its files in
 // place: the page is the earlier one or the new one, each with its own charts, and the next start
 // removes every folder that the page does not show.

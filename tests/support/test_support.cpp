@@ -25,6 +25,11 @@ ScopedTempDir::ScopedTempDir() : previous_(fs::current_path()) {
     ForgetMessageFile();  // the message file is read from the current folder
 }
 
+mode_t PermissionsOf(const fs::path& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
 ScopedTempDir::~ScopedTempDir() {
     std::error_code ignored;
     fs::current_path(previous_, ignored);

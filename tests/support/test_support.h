@@ -1,6 +1,8 @@
 // Helpers shared by the tests: a temporary working folder, file contents, the message file.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -21,6 +23,22 @@ class ScopedTempDir {
     std::filesystem::path path_;
     std::filesystem::path previous_;
 };
+
+// Sets the umask for one test and gives the old one back.
+class ScopedUmask {
+  public:
+    explicit ScopedUmask(mode_t mask) : previous_(::umask(mask)) {}
+    ~ScopedUmask() { ::umask(previous_); }
+    ScopedUmask(const ScopedUmask&) = delete;
+    ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+  private:
+    mode_t previous_;
+};
+
+// The permission bits of the file or folder `path` (followed through a link); 0 when it cannot be
+// read.
+mode_t PermissionsOf(const std::filesystem::path& path);
 
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& contents);

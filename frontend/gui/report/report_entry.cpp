@@ -46,8 +46,17 @@ wxString SaveAsTitle() {
     return g_program->saveAsTitle();
 }
 
+std::filesystem::path ProposedReportTarget() {
+    return g_program->proposedReportTarget();
+}
+
 std::filesystem::path SavedReportPage(const std::filesystem::path& chosen) {
     return g_program->savedReportPage(chosen);
+}
+
+std::optional<std::string> RefusedSaveTarget(const std::filesystem::path& report,
+                                             const std::filesystem::path& target) {
+    return g_program->refusedSaveTarget(report, target);
 }
 
 std::filesystem::path SavedChartsFolder(const std::filesystem::path& target) {

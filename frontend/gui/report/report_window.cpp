@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "data_folder_files.h"
 #include "help_pages.h"
 #include "modal_frame.h"
 #include "report_copy.h"
@@ -64,23 +63,27 @@ void ReportWindow::BuildMenus() {
 }
 
 void ReportWindow::ChooseSaveTarget() {
-    wxString folder;
-    wxString name = ToWx(kReportFile);
-    // A No to a question below takes the user back to the chooser, at the name chosen.
+    const std::filesystem::path proposed = ProposedReportTarget();
+    wxString folder = ToWx(proposed.parent_path().string());
+    wxString name = ToWx(proposed.filename().string());
+    // A refusal, or a No to a question below, takes the user back to the chooser, at the name
+    // chosen.
     for (;;) {
-        wxFileDialog dialog(this, SaveAsTitle(), folder, name, ResText(kStrHtmlFilter),
-                            wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        wxFileDialog dialog(this, SaveAsTitle(), folder, name, ResText(kStrHtmlFilter), wxFD_SAVE);
         if (dialog.ShowModal() != wxID_OK) return;
         folder = dialog.GetDirectory();
         name = dialog.GetFilename();
-        const std::filesystem::path chosen = FromWx(dialog.GetPath());
-        const std::filesystem::path target = SavedReportPage(chosen);
-        // The file dialog asked about the name typed, not about the page its extension completes.
-        if (target != chosen && std::filesystem::exists(target) &&
+        const std::filesystem::path target = SavedReportPage(FromWx(dialog.GetPath()));
+        if (const std::optional<std::string> refusal = RefusedSaveTarget(reportPath_, target)) {
+            ShowMessage(*refusal, MessageKind::Warning);
+            continue;
+        }
+        // Asked here, not by the chooser: after the refusal, and about the page that a name
+        // typed without extension makes.
+        if (std::filesystem::exists(target) &&
             !AskToReplace(FormatResString(kStrReplaceSavedPage, target.string())))
             continue;
-        // The file dialog asked about the page; a folder of pictures without its page is asked
-        // here.
+        // A folder of pictures without its page is asked about too.
         const std::filesystem::path charts = SavedChartsFolder(target);
         if (!std::filesystem::exists(target) && std::filesystem::exists(charts) &&
             !AskToReplace(FormatResString(kStrReplaceSavedCharts, charts.string())))

@@ -27,7 +27,9 @@ class ReportWindow : public wxFrame {
 
   private:
     void BuildMenus();
-    // Save As chooser; a No to replacing what the chosen name would overwrite goes back to it.
+    // Save As chooser, opened on the name proposed for the run in the user's documents; a name
+    // of the shown report itself is refused, and that and a No to replacing what the chosen name
+    // would overwrite go back to it.
     void ChooseSaveTarget();
     bool AskToReplace(const std::string& question);
     void OnNavigating(wxWebViewEvent& event);
