@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "helpers.h"
+#include "text_encoding.h"
 #include "weather_import.h"
 #include "weather_refusal_text.h"
 
@@ -59,7 +60,10 @@ int Import(const ImportRequest& request, std::ostream& out, std::ostream& err) {
             continue;
         }
         const ImportedCity& city = std::get<ImportedCity>(result);
-        out << FormatResString(kStrWeatherImported, file, city.stationName, city.path) << "\n";
+        out << FormatResString(kStrWeatherImported, WithControlsEscaped(file),
+                               WithControlsEscaped(city.stationName),
+                               WithControlsEscaped(city.path))
+            << "\n";
     }
     return status;
 }
@@ -88,8 +92,11 @@ int Show(const std::string& file, std::ostream& out, std::ostream& err) {
     }
     const WeatherYearRead& year = std::get<WeatherYearRead>(result);
     const ZefirContents& contents = year.contents;
-    out << FormatResString(kStrWeatherShowFile, file, year.format) << "\n"
-        << FormatResString(kStrWeatherShowStation, contents.stationName) << "\n"
+    // The station's name comes from the file as it stands: what would act on the terminal is
+    // shown escaped.
+    out << FormatResString(kStrWeatherShowFile, WithControlsEscaped(file), year.format) << "\n"
+        << FormatResString(kStrWeatherShowStation, WithControlsEscaped(contents.stationName))
+        << "\n"
         << FormatResString(kStrWeatherShowPosition, contents.latitude, contents.longitude) << "\n"
         << FormatResString(kStrWeatherShowTimeZone, year.timeZone, year.meridian,
                            -year.meridian / 15)
