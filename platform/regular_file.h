@@ -9,5 +9,7 @@
 
 // Why `path` is refused when something other than a regular file stands there (a FIFO, a
 // device, a folder, a socket), found without opening it. Nothing when it is a regular file or
-// when nothing stands there: opening it then says what is wrong.
+// when nothing stands there: opening it then says what is wrong. For a name that a reader which
+// cannot be handed an open file (the database engine) opens next; every other reader opens first
+// and checks what it opened (file_kind.h).
 [[nodiscard]] std::optional<Problem> NotARegularFile(const std::string& path);

@@ -96,8 +96,7 @@ StringTable ParseStringTable(std::string_view contents, std::vector<StringFilePr
 
 std::optional<StringTable> ReadStringTableFile(const std::string& path,
                                                std::vector<StringFileProblem>* problems) {
-    if (NotRegularFileKind(path)) return std::nullopt;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = OpenRegularCFile(path, "rb");
     if (!file) return std::nullopt;
     std::string contents;
     char buffer[4096];

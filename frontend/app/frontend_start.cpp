@@ -12,7 +12,9 @@
 #include "frontend_globals.h"
 #include "frontend_strings.h"
 #include "run_report.h"
+#include "staged_file.h"
 #include "user_interface.h"
+#include "weather_import.h"
 
 namespace {
 
@@ -33,6 +35,7 @@ void RemoveKilledSimulationTemporaries(const std::string& dataFolder) {
 
 bool StartFrontEnd(const std::string& programFolder, const std::string& dataFolder,
                    const std::function<void(Language)>& useLanguage) {
+    FailWritesPastTheFileSizeLimit();
     ResetFrontEndState();
     g_databaseInUse = false;
     SetupPaths(dataFolder, programFolder);
@@ -52,6 +55,7 @@ bool StartFrontEnd(const std::string& programFolder, const std::string& dataFold
         ShowMessage(FormatResString(kStrCannotSetUpDataFolder, folderProblem->message));
     RemoveReportLeftovers(dataFolder);
     RemoveKilledSimulationTemporaries(dataFolder);
+    RemoveKilledImportTemporaries(g_strClimateFolder);
     DatabaseLock& lock = HeldDatabaseLock();
     if (!LockDatabase(lock, g_strDatabasePath)) {
         g_databaseInUse = true;

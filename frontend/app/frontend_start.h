@@ -8,8 +8,10 @@
 #include "language.h"
 
 // Sets the folders, creates the data folder and its "Climate" folder when missing and enters
-// it, reads "Tidewarm.cfg", loads the French strings when French, takes the database's lock,
-// opens the database (creating it when missing, compacting it) and lists the weather cities.
+// it, reads "Tidewarm.cfg", loads the French strings when French, removes what killed reports,
+// simulations and imports left, takes the database's lock, opens the database (creating it when
+// missing, compacting it) and lists the weather cities. From then on a write past the file-size
+// limit fails and is reported instead of ending the program.
 // False when the database cannot be used, after message 214, or when another front end holds
 // it, after saying so; a data folder that could not be prepared is reported and the start goes
 // on (without the lock, when the database file cannot be opened to be locked). `useLanguage` is

@@ -4,12 +4,12 @@
 #include <sstream>
 #include <vector>
 
+#include "file_kind.h"
 #include "file_replace.h"
 #include "folders.h"
 #include "frontend_globals.h"
 #include "frontend_strings.h"
 #include "locale_language.h"
-#include "regular_file.h"
 #include "user_interface.h"
 
 namespace {
@@ -76,8 +76,7 @@ void SetupPaths(const std::string& dataFolder, const std::string& programFolder)
 
 void ReadFrontEndConfig(const std::string& dataFolder) {
     g_nLanguage = g_nNewLanguage = UserLocaleLanguage();
-    if (NotARegularFile(ConfigPath(dataFolder))) return;  // a FIFO would hold the start
-    std::ifstream in(ConfigPath(dataFolder), std::ios::binary);
+    std::ifstream in = OpenRegularFile(ConfigPath(dataFolder));  // a FIFO would hold the start
     if (!in) return;
     const std::vector<std::string> lines = ReadLines(in);
     if (lines.empty() || FirstWord(lines[0]) != kHeaderWord) return;

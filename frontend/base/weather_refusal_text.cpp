@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calendar.h"
+#include "text_encoding.h"
 
 namespace {
 
@@ -31,6 +32,11 @@ constexpr StringEntry kEnglish[] = {
      "the time zone UTC%+g is %g hours from UTC%+g, the time of the meridian %g degrees west that "
      "the longitude gives; a time zone lies within %g hours of it, so the header's time zone or "
      "longitude is wrong."},
+    {kStrWeatherTooLarge,
+     "it is %s bytes long, larger than any year of hourly weather (at most %d bytes)."},
+    {kStrWeatherNotOnTheHour,
+     "%s is \"%s\", which is not on the hour (minutes 00) as the time of an hourly record is."},
+    {kStrWeatherFileTime, "File %s, %s: %s"},
     {kStrWeatherUsage,
      "Usage:\n"
      "  tidewarm-weather import FILE... [--into FOLDER] [--name NAME] [--replace]\n"
@@ -75,11 +81,13 @@ std::string RecordTimeText(const WeatherRecordTime& time) {
     return FormatResString(kStrWeatherRecordTime, time.day, month, time.hour);
 }
 
-// The reason, for the refusals that belong to the source file.
+// The reason, for the refusals that belong to the source file; `r`'s texts escaped.
 std::string ReasonText(const WeatherRefusal& r) {
     switch (r.kind) {
         case WeatherRefusalKind::kCannotRead:
             return FormatResString(kStrWeatherCannotRead, r.value);
+        case WeatherRefusalKind::kTooLarge:
+            return FormatResString(kStrWeatherTooLarge, r.value, r.expectedCount);
         case WeatherRefusalKind::kUnknownFormat:
             return LoadResString(kStrWeatherUnknownFormat);
         case WeatherRefusalKind::kBadHeader:
@@ -92,6 +100,8 @@ std::string ReasonText(const WeatherRefusal& r) {
             return FormatResString(kStrWeatherFieldCount, r.count, r.expectedCount);
         case WeatherRefusalKind::kNotANumber:
             return FormatResString(kStrWeatherNotANumber, r.field, r.value);
+        case WeatherRefusalKind::kNotOnTheHour:
+            return FormatResString(kStrWeatherNotOnTheHour, r.field, r.value);
         case WeatherRefusalKind::kBadRecordTime:
             return FormatResString(kStrWeatherBadRecordTime, RecordTimeText(r.time),
                                    RecordTimeText(r.expected));
@@ -124,16 +134,20 @@ std::span<const StringEntry> WeatherEnglishStrings() {
 }
 
 std::string WeatherRefusalText(const WeatherRefusal& refusal) {
-    switch (refusal.kind) {
+    // A name or value from a file may hold a NUL, which would end the text, or a terminal's
+    // escape sequence.
+    WeatherRefusal r = refusal;
+    for (std::string* text : {&r.file, &r.field, &r.value}) *text = WithControlsEscaped(*text);
+    switch (r.kind) {
         case WeatherRefusalKind::kDestinationExists:
-            return FormatResString(kStrWeatherExists, refusal.file);
+            return FormatResString(kStrWeatherExists, r.file);
         case WeatherRefusalKind::kCannotWrite:
-            return FormatResString(kStrWeatherCannotWrite, refusal.file, refusal.value);
+            return FormatResString(kStrWeatherCannotWrite, r.file, r.value);
         default:
             break;
     }
-    if (refusal.line > 0)
-        return FormatResString(kStrWeatherFileLine, refusal.file, refusal.line,
-                               ReasonText(refusal));
-    return FormatResString(kStrWeatherFile, refusal.file, ReasonText(refusal));
+    if (r.line > 0) return FormatResString(kStrWeatherFileLine, r.file, r.line, ReasonText(r));
+    if (r.time.month > 0)
+        return FormatResString(kStrWeatherFileTime, r.file, RecordTimeText(r.time), ReasonText(r));
+    return FormatResString(kStrWeatherFile, r.file, ReasonText(r));
 }

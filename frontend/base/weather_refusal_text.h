@@ -28,6 +28,9 @@ enum WeatherText : int {
     kStrWeatherCannotWrite = 916,
     kStrWeatherRecordTime = 917,
     kStrWeatherZoneOffMeridian = 918,
+    kStrWeatherTooLarge = 940,
+    kStrWeatherNotOnTheHour = 941,
+    kStrWeatherFileTime = 942,
     // The command tidewarm-weather.
     kStrWeatherUsage = 920,
     kStrWeatherImported = 921,
@@ -47,5 +50,6 @@ enum WeatherText : int {
 // The built-in English texts of the ids above.
 std::span<const StringEntry> WeatherEnglishStrings();
 
-// The sentence naming the file, the line (when there is one) and the reason.
+// The sentence naming the file, the line (or a ZEFIR file's hour) when there is one, and the
+// reason; what the file and its values hold is quoted with its control characters escaped.
 [[nodiscard]] std::string WeatherRefusalText(const WeatherRefusal& refusal);

@@ -6,6 +6,7 @@
 
 #include "city_list_texts.h"
 #include "helpers.h"
+#include "text_encoding.h"
 #include "weather_import.h"
 #include "weather_refusal_text.h"
 
@@ -61,7 +62,10 @@ int Import(const ImportRequest& request, std::ostream& out, std::ostream& err) {
             continue;
         }
         const ImportedCity& city = std::get<ImportedCity>(result);
-        out << FormatResString(kStrWeatherImported, file, city.stationName, city.path) << "\n";
+        out << FormatResString(kStrWeatherImported, WithControlsEscaped(file),
+                               WithControlsEscaped(city.stationName),
+                               WithControlsEscaped(city.path))
+            << "\n";
     }
     return status;
 }
@@ -90,8 +94,11 @@ int Show(const std::string& file, std::ostream& out, std::ostream& err) {
     }
     const WeatherYearRead& year = std::get<WeatherYearRead>(result);
     const ZefirContents& contents = year.contents;
-    out << FormatResString(kStrWeatherShowFile, file, year.format) << "\n"
-        << FormatResString(kStrWeatherShowStation, contents.stationName) << "\n"
+    // The station's name comes from the file as it stands: what would act on the terminal is
+    // shown escaped.
+    out << FormatResString(kStrWeatherShowFile, WithControlsEscaped(file), year.format) << "\n"
+        << FormatResString(kStrWeatherShowStation, WithControlsEscaped(contents.stationName))
+        << "\n"
         << FormatResString(kStrWeatherShowPosition, contents.latitude, contents.longitude) << "\n"
         << FormatResString(kStrWeatherShowTimeZone, year.timeZone, year.meridian,
                            -year.meridian / 15)

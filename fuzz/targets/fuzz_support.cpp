@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <variant>
 
 #include "simulator_strings.h"
+#include "weather_import.h"
 
 namespace fuzz {
 
@@ -16,6 +18,12 @@ void WriteInput(const std::string& name, Bytes bytes) {
 
 void Require(bool holds) {
     if (!holds) std::abort();
+}
+
+void CheckImport(const std::string& name) {
+    const auto result = ImportWeatherFile(name, "fuzz_cities", "", true);
+    if (const auto* city = std::get_if<ImportedCity>(&result))
+        Require(std::holds_alternative<WeatherYearRead>(ReadWeatherYear(city->path)));
 }
 
 QuietMessages::QuietMessages() {

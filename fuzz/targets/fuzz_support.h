@@ -14,6 +14,10 @@ void WriteInput(const std::string& name, Bytes bytes);
 // Aborts when a property that every input must keep does not hold.
 void Require(bool holds);
 
+// Imports the weather file `name` as a city: a city file written whole, which reads back as a
+// year within every range, or a refusal.
+void CheckImport(const std::string& name);
+
 // While alive, messages go nowhere and the English texts are in force.
 class QuietMessages : public MessageSink {
   public:

@@ -1,4 +1,5 @@
-// Fuzz entries of the hourly input files: the two weather formats and the text tables.
+// Fuzz entries of the hourly input files: the two weather formats (a ZEFIR file read by the
+// simulation and given to the import) and the text tables.
 #include <string>
 
 #include "document.h"
@@ -45,6 +46,7 @@ void ZefirWeather(Bytes bytes) {
     doc.WeatherSource = kWeatherBinary;
     doc.binaryWeatherReader.SetFileName("fuzz.zfw");
     CheckAsARun(doc);
+    CheckImport("fuzz.zfw");
 }
 
 void KtmyWeather(Bytes bytes) {

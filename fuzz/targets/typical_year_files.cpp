@@ -1,5 +1,5 @@
 // Fuzz entries of the typical-year weather files that are imported as cities: EPW, TMY3 CSV and
-// TMY2.
+// TMY2 (a ZEFIR file given to the import is the ZEFIR entry's).
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -10,7 +10,6 @@
 #include "tmy2_reader.h"
 #include "tmy3_reader.h"
 #include "weather_import.h"
-#include "zefir_file.h"
 
 namespace fuzz {
 
@@ -29,13 +28,6 @@ void CheckRead(const SourceRead& read, std::string_view text) {
         Require(hour.line > previous && hour.line <= lines);
         previous = hour.line;
     }
-}
-
-// The import of the file: a city file written whole, or a refusal and no file.
-void CheckImport(const std::string& name) {
-    const auto result = ImportWeatherFile(name, "fuzz_cities", "", true);
-    if (const auto* city = std::get_if<ImportedCity>(&result))
-        Require(ReadWholeZefirStation(city->path).has_value());
 }
 
 template <class Reader>

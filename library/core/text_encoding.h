@@ -16,3 +16,8 @@ std::string TextAsUtf8(std::string_view text);
 // A name from a file as the programs keep it: `TextAsUtf8`, without the control bytes (below
 // 0x20, tab excepted) that would move a terminal's cursor, ring or end up in a report or file.
 std::string NameAsUtf8(std::string_view text);
+
+// `text` as a terminal or a message shows it, nothing in it acting on the terminal: control
+// characters (below 0x20, DEL, U+0080 to U+009F) and bytes that are not UTF-8 are written as
+// "\xNN", byte by byte.
+std::string WithControlsEscaped(std::string_view text);

@@ -6,6 +6,7 @@
 namespace {
 
 constexpr int kHeaderLines = 8;
+constexpr std::size_t kLocationFields = 10;
 constexpr std::size_t kRecordFields = 35;
 constexpr std::string_view kLocationKeyword = "LOCATION";
 
@@ -26,14 +27,15 @@ constexpr EpwField kFields[] = {
     {kAlbedo, 33, 999, "albedo (field 33)"},
 };
 
-constexpr std::string_view kDateFieldNames[] = {"month (field 2)", "day (field 3)",
-                                                "hour (field 4)"};
+constexpr RecordTimeNames kDateFieldNames = {"month (field 2)", "day (field 3)", "hour (field 4)"};
 
 // The LOCATION line: station and position.
 std::variant<SourceStation, WeatherRefusal> ReadLocation(std::string_view line,
                                                          const std::string& file) {
-    const std::vector<std::string> fields = SplitCommaFields(line);
-    if (fields.size() < 10 || IsBlank(fields[6]) || IsBlank(fields[7]))
+    const CommaFields split = SplitCommaFields(line, 1, kLocationFields, 0, file);
+    if (const auto* refusal = std::get_if<WeatherRefusal>(&split)) return *refusal;
+    const std::vector<std::string>& fields = std::get<std::vector<std::string>>(split);
+    if (fields.size() < kLocationFields || IsBlank(fields[6]) || IsBlank(fields[7]))
         return RefuseAt(WeatherRefusalKind::kNoPosition, file, 1);
     SourceStation station;
     for (std::size_t i = 1; i <= 3; ++i) AppendNamePart(station.name, TrimmedField(fields[i]));
@@ -66,9 +68,10 @@ SourceRead ReadEpwText(std::string_view text, const std::string& file) {
     weather.hours.reserve(8784);
     while (lines.Next(line)) {
         if (line.empty() && lines.Number() > kHeaderLines) continue;
-        const std::vector<std::string> fields = SplitCommaFields(line);
-        if (fields.size() < kRecordFields)
-            return FieldCountRefusal(file, lines.Number(), fields.size(), kRecordFields);
+        const CommaFields split =
+            SplitCommaFields(line, lines.Number(), kRecordFields, kRecordFields, file);
+        if (const auto* refusal = std::get_if<WeatherRefusal>(&split)) return *refusal;
+        const std::vector<std::string>& fields = std::get<std::vector<std::string>>(split);
         SourceHour hour;
         hour.line = lines.Number();
         int* date[] = {&hour.time.month, &hour.time.day, &hour.time.hour};
@@ -76,6 +79,7 @@ SourceRead ReadEpwText(std::string_view text, const std::string& file) {
             if (!ParseWholeInteger(fields[1 + i], *date[i]))
                 return RefuseAt(WeatherRefusalKind::kNotANumber, file, hour.line,
                                 kDateFieldNames[i], fields[1 + i]);
+        if (auto refusal = RefusedRecordTime(hour, kDateFieldNames, file)) return *refusal;
         for (const EpwField& field : kFields) {
             const std::string& textValue = fields[field.number - 1];
             double value = std::numeric_limits<double>::quiet_NaN();

@@ -185,11 +185,10 @@ int FileReader::Open() {
 int FileReader::OpenFile(const char* mode) {
     Close();
     if (!hasName_) return FatalError(1);
-    // Opening a FIFO would wait for a writer, and a device may never end: the file cannot be
-    // opened, with no reason of the system's.
-    const bool regular = !NotRegularFileKind(fileName_);
-    file_ = regular ? std::fopen(fileName_.c_str(), mode) : nullptr;
-    systemError_ = regular && file_ == nullptr ? errno : 0;
+    // A FIFO would wait for a writer, and a device may never end: such a file cannot be opened,
+    // with no reason of the system's.
+    file_ = OpenRegularCFile(fileName_, mode);
+    systemError_ = file_ == nullptr ? errno : 0;
     if (file_ == nullptr) return FatalError(2, {fileName_});
     return Rewind();
 }

@@ -35,6 +35,8 @@ struct DateField {
 };
 constexpr DateField kDateFields[] = {
     {4, 5, "month (columns 4-5)"}, {6, 7, "day (columns 6-7)"}, {8, 9, "hour (columns 8-9)"}};
+constexpr RecordTimeNames kTimeNames = {kDateFields[0].name, kDateFields[1].name,
+                                        kDateFields[2].name};
 
 std::string_view Columns(std::string_view line, std::size_t first, std::size_t last) {
     return line.substr(first - 1, last - first + 1);
@@ -112,6 +114,7 @@ SourceRead ReadTmy2Text(std::string_view text, const std::string& file) {
                 return RefuseAt(WeatherRefusalKind::kNotANumber, file, hour.line,
                                 kDateFields[i].name, value);
         }
+        if (auto refusal = RefusedRecordTime(hour, kTimeNames, file)) return *refusal;
         hour.values.fill(std::numeric_limits<double>::quiet_NaN());
         for (const Tmy2Field& field : kFields) {
             const std::string_view textValue = Columns(line, field.first, field.last);

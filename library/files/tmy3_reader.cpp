@@ -9,6 +9,11 @@ namespace {
 
 constexpr std::string_view kDateColumn = "Date (MM/DD/YYYY)";
 constexpr std::string_view kTimeColumn = "Time (HH:MM)";
+constexpr RecordTimeNames kTimeNames = {"month of Date (MM/DD/YYYY)", "day of Date (MM/DD/YYYY)",
+                                        "hour of Time (HH:MM)"};
+// The fields of the station line and the columns of a record, as NREL's files have them.
+constexpr std::size_t kStationFields = 7;
+constexpr std::size_t kColumnCount = 71;
 constexpr double kMissing = -9900;
 constexpr double kPascalsPerMillibar = 100;
 
@@ -35,8 +40,10 @@ std::optional<std::size_t> ColumnIndex(const std::vector<std::string>& names,
 
 std::variant<SourceStation, WeatherRefusal> ReadStationLine(std::string_view line,
                                                             const std::string& file) {
-    const std::vector<std::string> fields = SplitCommaFields(line);
-    if (fields.size() < 7 || IsBlank(fields[4]) || IsBlank(fields[5]))
+    const CommaFields split = SplitCommaFields(line, 1, kStationFields, 0, file);
+    if (const auto* refusal = std::get_if<WeatherRefusal>(&split)) return *refusal;
+    const std::vector<std::string>& fields = std::get<std::vector<std::string>>(split);
+    if (fields.size() < kStationFields || IsBlank(fields[4]) || IsBlank(fields[5]))
         return RefuseAt(WeatherRefusalKind::kNoPosition, file, 1);
     SourceStation station;
     for (std::size_t i = 1; i <= 2; ++i) AppendNamePart(station.name, TrimmedField(fields[i]));
@@ -76,7 +83,9 @@ SourceRead ReadTmy3Text(std::string_view text, const std::string& file) {
     SourceWeather& weather = std::get<SourceWeather>(start);
     std::string_view line;
     if (!lines.Next(line)) return RefuseAt(WeatherRefusalKind::kTooFewRecords, file, 2);
-    const std::vector<std::string> names = SplitCommaFields(line);
+    const CommaFields columnNames = SplitCommaFields(line, 2, kColumnCount, 0, file);
+    if (const auto* refusal = std::get_if<WeatherRefusal>(&columnNames)) return *refusal;
+    const std::vector<std::string>& names = std::get<std::vector<std::string>>(columnNames);
     std::optional<std::size_t> columns[kQuantityCount];
     for (const Tmy3Column& column : kColumns) {
         columns[column.quantity] = ColumnIndex(names, column.name);
@@ -92,9 +101,10 @@ SourceRead ReadTmy3Text(std::string_view text, const std::string& file) {
     weather.hours.reserve(8784);
     while (lines.Next(line)) {
         if (IsBlank(line)) continue;
-        const std::vector<std::string> fields = SplitCommaFields(line);
-        if (fields.size() < names.size())
-            return FieldCountRefusal(file, lines.Number(), fields.size(), names.size());
+        const CommaFields split =
+            SplitCommaFields(line, lines.Number(), names.size(), names.size(), file);
+        if (const auto* refusal = std::get_if<WeatherRefusal>(&split)) return *refusal;
+        const std::vector<std::string>& fields = std::get<std::vector<std::string>>(split);
         SourceHour hour;
         hour.line = lines.Number();
         int date[3] = {};
@@ -102,10 +112,15 @@ SourceRead ReadTmy3Text(std::string_view text, const std::string& file) {
         if (!ReadNumberGroup(fields[*dateColumn], '/', date, 3))
             return RefuseAt(WeatherRefusalKind::kNotANumber, file, hour.line, kDateColumn,
                             fields[*dateColumn]);
-        if (!ReadNumberGroup(fields[*timeColumn], ':', time, 2) || time[1] != 0)
+        if (!ReadNumberGroup(fields[*timeColumn], ':', time, 2))
             return RefuseAt(WeatherRefusalKind::kNotANumber, file, hour.line, kTimeColumn,
                             fields[*timeColumn]);
+        // Each record holds the hour that ends at its time.
+        if (time[1] != 0)
+            return RefuseAt(WeatherRefusalKind::kNotOnTheHour, file, hour.line, kTimeColumn,
+                            TrimmedField(fields[*timeColumn]));
         hour.time = {date[0], date[1], time[0]};
+        if (auto refusal = RefusedRecordTime(hour, kTimeNames, file)) return *refusal;
         hour.values.fill(std::numeric_limits<double>::quiet_NaN());
         for (const Tmy3Column& column : kColumns) {
             if (!columns[column.quantity]) continue;

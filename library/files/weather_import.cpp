@@ -1,18 +1,18 @@
 #include "weather_import.h"
 
+#include <cerrno>
 #include <cmath>
-#include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
-#include <random>
-#include <sstream>
 
 #include "epw_reader.h"
+#include "file_kind.h"
 #include "helpers.h"
 #include "number_text.h"
 #include "physical_constants.h"
 #include "psychrometrics.h"
+#include "staged_file.h"
 #include "sun.h"
 #include "tmy2_reader.h"
 #include "tmy3_reader.h"
@@ -30,7 +30,6 @@ constexpr double kKilojoulesPerWattHour = kSecondsPerHour / 1000.0;
 // A file larger than this is no typical year of hourly records.
 constexpr std::uintmax_t kLargestSource = 64 * 1024 * 1024;
 constexpr std::string_view kCityExtension = ".zfw";
-constexpr std::string_view kTemporarySuffix = ".part";
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -43,6 +42,25 @@ struct QuantityRange {
 constexpr QuantityRange kRanges[kQuantityCount] = {
     {-70, 70, "degC"},  {-90, 70, "degC"}, {0, 100, "%"}, {30000, 120000, "Pa"},
     {0, 1500, "Wh/m2"}, {0, 100, "m/s"},   {0, 1, ""},
+};
+// The humidity ratio a city holds: what its field can hold, dry air and above.
+constexpr QuantityRange kHumidityRatioRange = {0, kZefirMaximumHumidityRatio, "kg/kg"};
+
+// The most irradiation an hour brings, in the kJ/m2 of a ZEFIR file.
+constexpr double kMostIrradiation = kRanges[kGlobalIrradiation].maximum * kKilojoulesPerWattHour;
+
+// The hourly values of a ZEFIR file, held to the ranges of the quantities the other formats give
+// (the irradiation in the file's kJ/m2).
+struct ZefirRange {
+    double ZefirHour::*member;
+    std::string_view name;
+    QuantityRange range;
+};
+constexpr ZefirRange kZefirRanges[] = {
+    {&ZefirHour::airTemperature, "air temperature", kRanges[kAirTemperature]},
+    {&ZefirHour::humidityRatio, "humidity ratio", kHumidityRatioRange},
+    {&ZefirHour::windSpeed, "wind speed", kRanges[kWindSpeed]},
+    {&ZefirHour::irradiation, "global horizontal irradiation", {0, kMostIrradiation, "kJ/m2"}},
 };
 
 struct StationRange {
@@ -58,41 +76,26 @@ constexpr StationRange kStationRanges[] = {
     {&SourceStation::elevation, "elevation", -500, 9000},
 };
 
-std::string NumberText(double value, std::string_view unit) {
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    text << value;
-    if (!unit.empty()) text << ' ' << unit;
-    return text.str();
-}
-
-WeatherRefusal OutOfRange(const std::string& file, int line, std::string_view field, double value,
-                          std::string_view unit, double minimum, double maximum) {
-    WeatherRefusal refusal =
-        RefuseAt(WeatherRefusalKind::kOutOfRange, file, line, field, NumberText(value, unit));
-    refusal.minimum = minimum;
-    refusal.maximum = maximum;
-    return refusal;
-}
-
 // ---- The file read and its format found.
 
 std::variant<std::string, WeatherRefusal> ReadWholeFile(const std::string& path) {
-    std::error_code error;
-    if (!fs::is_regular_file(path, error)) {
-        const std::string reason =
-            error ? error.message()
-                  : (fs::exists(path, error) ? "not a regular file" : "no such file");
+    RegularFileForReading file(path);
+    if (file.Descriptor() < 0) {
+        const std::string reason = file.OtherKind()
+                                       ? std::string(*file.OtherKind()) + ", not a regular file"
+                                       : std::strerror(file.Error());
         return RefuseAt(WeatherRefusalKind::kCannotRead, path, 0, {}, reason);
     }
-    if (fs::file_size(path, error) > kLargestSource)
-        return RefuseAt(WeatherRefusalKind::kUnknownFormat, path, 0);
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof())
-        return RefuseAt(WeatherRefusalKind::kCannotRead, path, 0, {}, "read failure");
-    return text.str();
+    if (file.Size() > kLargestSource) {
+        WeatherRefusal refusal =
+            RefuseAt(WeatherRefusalKind::kTooLarge, path, 0, {}, std::to_string(file.Size()));
+        refusal.expectedCount = static_cast<int>(kLargestSource);
+        return refusal;
+    }
+    std::string text;
+    if (!file.ReadWhole(text))
+        return RefuseAt(WeatherRefusalKind::kCannotRead, path, 0, {}, std::strerror(file.Error()));
+    return text;
 }
 
 // Reads the source's text in its format; its name goes to `format`.
@@ -162,18 +165,28 @@ std::variant<std::vector<SourceHour>, WeatherRefusal> WholeYear(const SourceWeat
 
 // ---- Values checked, humidity ratio, gaps filled.
 
-// Refuses a station number or a value outside its physical range; a negative irradiation (the
-// night's offset of some pyranometers) reads as 0.
+// Refuses a station number outside its range; `line` is the header's.
+std::optional<WeatherRefusal> CheckStation(const std::string& file, int line,
+                                           const SourceStation& station) {
+    for (const StationRange& range : kStationRanges) {
+        const double value = station.*range.member;
+        if (value < range.minimum || value > range.maximum)
+            return OutOfRange(file, line, range.name, value, {}, range.minimum, range.maximum);
+    }
+    return std::nullopt;
+}
+
+// A negative irradiation (the night's offset of some pyranometers) reads as 0.
+void ZeroNegative(double& irradiation) {
+    if (irradiation < 0) irradiation = 0;
+}
+
+// Refuses a station number or a value outside its physical range.
 std::optional<WeatherRefusal> CheckValues(const SourceWeather& source,
                                           std::vector<SourceHour>& year) {
-    for (const StationRange& range : kStationRanges) {
-        const double value = source.station.*range.member;
-        if (value < range.minimum || value > range.maximum)
-            return OutOfRange(source.file, 1, range.name, value, {}, range.minimum, range.maximum);
-    }
+    if (auto refusal = CheckStation(source.file, 1, source.station)) return refusal;
     for (SourceHour& hour : year) {
-        double& irradiation = hour.values[kGlobalIrradiation];
-        if (irradiation < 0) irradiation = 0;
+        ZeroNegative(hour.values[kGlobalIrradiation]);
         for (int q = 0; q < kQuantityCount; ++q) {
             const double value = hour.values[q];
             const QuantityRange& range = kRanges[q];
@@ -329,10 +342,11 @@ std::variant<WeatherYearRead, WeatherRefusal> ConvertSource(SourceWeather source
     if (auto r = FillGaps(humidity, year, source, names[kDewPoint], false)) return *r;
     if (auto r = FillGaps(wind, year, source, names[kWindSpeed], false)) return *r;
     if (auto r = FillGaps(irradiation, year, source, names[kGlobalIrradiation], true)) return *r;
+    const QuantityRange& w = kHumidityRatioRange;
     for (std::size_t i = 0; i < year.size(); ++i)
-        if (humidity[i] > kZefirMaximumHumidityRatio || humidity[i] < 0)
-            return OutOfRange(source.file, year[i].line, "humidity ratio", humidity[i], "kg/kg", 0,
-                              kZefirMaximumHumidityRatio);
+        if (humidity[i] > w.maximum || humidity[i] < w.minimum)
+            return OutOfRange(source.file, year[i].line, "humidity ratio", humidity[i], w.unit,
+                              w.minimum, w.maximum);
 
     WeatherYearRead result;
     result.format = std::move(format);
@@ -369,6 +383,41 @@ std::variant<WeatherYearRead, WeatherRefusal> ConvertSource(SourceWeather source
     return result;
 }
 
+// Refuses a ZEFIR year whose position or values lie outside the ranges every other format is
+// held to; the refusal names the day and hour of a value.
+std::optional<WeatherRefusal> CheckZefirValues(const std::string& file, ZefirContents& contents) {
+    SourceStation station;
+    station.latitude = contents.latitude;
+    station.longitude = -contents.longitude;  // east positive, as the other formats give it
+    if (auto refusal = CheckStation(file, 0, station)) return refusal;
+    for (std::size_t d = 0; d < contents.days.size(); ++d) {
+        ZefirDay& day = contents.days[d];
+        const int dayOfYear = static_cast<int>(d) + 1;
+        const WeatherRecordTime date{MonthOfDay(dayOfYear, 0), DayOfMonth(dayOfYear, 0), 1};
+        const QuantityRange& a = kRanges[kAlbedo];
+        if (day.groundReflectance < a.minimum || day.groundReflectance > a.maximum) {
+            WeatherRefusal refusal =
+                OutOfRange(file, 0, "ground reflectance of the day", day.groundReflectance, a.unit,
+                           a.minimum, a.maximum);
+            refusal.time = date;
+            return refusal;
+        }
+        for (std::size_t h = 0; h < day.hours.size(); ++h) {
+            ZefirHour& hour = day.hours[h];
+            ZeroNegative(hour.irradiation);
+            for (const ZefirRange& z : kZefirRanges) {
+                const double value = hour.*z.member;
+                if (value >= z.range.minimum && value <= z.range.maximum) continue;
+                WeatherRefusal refusal = OutOfRange(file, 0, z.name, value, z.range.unit,
+                                                    z.range.minimum, z.range.maximum);
+                refusal.time = {date.month, date.day, static_cast<int>(h) + 1};
+                return refusal;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // ---- The city file's name and its writing.
 
 // `name` cut to the longest text of whole UTF-8 characters that the city list shows whole.
@@ -403,42 +452,18 @@ WeatherRefusal CannotWrite(const std::string& path, const std::string& reason) {
     return RefuseAt(WeatherRefusalKind::kCannotWrite, path, 0, {}, reason);
 }
 
-// Writes `bytes` beside `path` under a temporary name of its own, then gives it the name:
-// over an existing file only when `replace`.
+// Writes `bytes` as the file `path`, whole: over an existing file only when `replace`.
 std::optional<WeatherRefusal> WriteWhole(const std::string& path, const std::string& bytes,
                                          bool replace) {
-    std::random_device random;
-    const std::string temporary =
-        path + "." + std::to_string(random()) + std::string(kTemporarySuffix);
-    std::FILE* out = std::fopen(temporary.c_str(), "wbx");
-    if (out == nullptr)
-        return CannotWrite(path, std::error_code(errno, std::generic_category()).message());
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    const int writeError = errno;
-    const bool closed = std::fclose(out) == 0;
-    std::error_code error;
-    if (!written || !closed) {
-        fs::remove(temporary, error);
-        return CannotWrite(
-            path, std::error_code(written ? errno : writeError, std::generic_category()).message());
-    }
-    if (replace) {
-        fs::rename(temporary, path, error);
-    } else {
-        // A link fails when the name is taken, so a file made meanwhile is never replaced.
-        fs::create_hard_link(temporary, path, error);
-        std::error_code ignored;
-        if (error == std::errc::file_exists) {
-            fs::remove(temporary, ignored);
+    StagedFile city(path);
+    std::optional<Problem> problem = city.Write(bytes);
+    if (!problem) {
+        problem = city.Commit(replace ? ExistingFile::kReplace : ExistingFile::kKeep);
+        // A file made meanwhile under the name is never replaced unasked.
+        if (problem && !replace && city.Error() == EEXIST)
             return RefuseAt(WeatherRefusalKind::kDestinationExists, path, 0);
-        }
-        if (!error) fs::remove(temporary, ignored);  // the file has its name: the link goes
     }
-    if (error) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return CannotWrite(path, error.message());
-    }
+    if (problem) return CannotWrite(path, std::strerror(city.Error()));
     return std::nullopt;
 }
 
@@ -453,6 +478,7 @@ std::variant<WeatherYearRead, WeatherRefusal> ReadWeatherYear(const std::string&
     auto text = ReadWholeFile(path);
     if (auto* refusal = std::get_if<WeatherRefusal>(&text)) return *refusal;
     if (auto zefir = ReadWholeZefirFile(path)) {
+        if (auto refusal = CheckZefirValues(path, *zefir)) return *refusal;
         WeatherYearRead result;
         result.format = "ZEFIR";
         result.meridian = StandardMeridianOf(zefir->longitude);
@@ -488,8 +514,13 @@ std::variant<ImportedCity, WeatherRefusal> ImportWeatherFile(const std::string& 
     if (!bytes) return CannotWrite(path, "a value does not fit the file's fields");
     fs::create_directories(destinationFolder, error);
     if (error) return CannotWrite(path, error.message());
+    RemoveKilledImportTemporaries(destinationFolder);
     if (auto refusal = WriteWhole(path, *bytes, replace)) return *refusal;
     return ImportedCity{path, contents.stationName};
+}
+
+void RemoveKilledImportTemporaries(const std::string& folder) {
+    RemoveTemporariesOfEndedWriters(folder, kCityExtension);
 }
 
 std::array<MonthWeather, 12> MonthlyWeather(const ZefirContents& contents) {

@@ -14,17 +14,20 @@
 // Why a weather file was not imported (or not read).
 enum class WeatherRefusalKind {
     kCannotRead,         // the file cannot be opened or read; `value`: the system's reason
+    kTooLarge,           // the file is `value` bytes long, more than `expectedCount` bytes
     kUnknownFormat,      // neither EPW, TMY3 CSV, TMY2 nor ZEFIR
     kBadHeader,          // a header field is not what the format holds; `field`, `value`
     kNoPosition,         // the header gives no latitude or longitude
     kMissingColumn,      // a TMY3 column the import needs is absent; `field`
     kFieldCount,         // a record has `count` fields where `expected` are needed
     kNotANumber,         // `field` holds `value`, which is not a number
+    kNotOnTheHour,       // `field` holds the time `value`, which is not on the hour
     kBadRecordTime,      // the record is not the hour that follows: it is `time`, `expected` was
     kTooFewRecords,      // the file ends after `count` hourly records
     kTooManyRecords,     // records follow the last hour of 31 December
     kGap,                // `field` is missing for `count` hours from `time`
-    kOutOfRange,         // `field` is `value`, outside `minimum` .. `maximum`
+    kOutOfRange,         // `field` is `value`, outside `minimum` .. `maximum` (in a ZEFIR file,
+                         // at `time`)
     kBadName,            // `value` leaves no usable file name
     kDestinationExists,  // `file` (the destination) exists and replacing it was not asked for
     kCannotWrite,        // `file` (the destination) cannot be written; `value`: the reason
@@ -55,6 +58,7 @@ struct WeatherRefusal {
     WeatherRefusalKind kind = WeatherRefusalKind::kCannotRead;
     std::string file;   // the source file, or the destination for the last two kinds
     int line = 0;       // line of `file` from 1; 0 when the reason belongs to no line
+                        // (`time` then names the hour of a ZEFIR file's value)
     std::string field;  // the field as the file's format names it; empty when none
     std::string value;  // the value as written, a name, or the system's reason
     WeatherRecordTime time;
@@ -81,19 +85,25 @@ struct ImportedCity {
     std::string stationName;  // the name its header holds, as the city lists show it
 };
 
-// Converts the EPW, TMY3 CSV or TMY2 file `source` (or copies the ZEFIR file) into a ZEFIR file of
-// `destinationFolder` (created when missing). `name` is the city's name, written in the file's
-// header and giving the file its name (characters a file name cannot hold replaced); empty takes
-// the station's name from the source (city, region and country where it has them), or for a
-// source that names no place its position written with `compass`, "45.00 N 8.00 E". The file is
-// written under a temporary name and renamed once whole; an existing file of that name is refused
-// (kDestinationExists) unless `replace`.
+// Converts the EPW, TMY3 CSV or TMY2 file `source` (or copies the ZEFIR file, its values checked
+// as the others') into a ZEFIR file of `destinationFolder` (created when missing). `name` is the
+// city's name, written in the file's header and giving the file its name (characters a file name
+// cannot hold replaced); empty takes the station's name from the source (city, region and country
+// where it has them), or for a source that names no place its position written with `compass`,
+// "45.00 N 8.00 E". The file is written whole by the staged writer, which leaves no temporary
+// whatever fails; an existing file of that name is refused (kDestinationExists) unless
+// `replace`. The temporaries that killed imports left in the folder go first.
 [[nodiscard]] std::variant<ImportedCity, WeatherRefusal> ImportWeatherFile(
     const std::string& source, const std::string& destinationFolder, const std::string& name,
     bool replace, const CompassLetters& compass = {});
 
+// Removes from `folder` the temporaries that imports killed before their end left there; an
+// import still at work keeps its own.
+void RemoveKilledImportTemporaries(const std::string& folder);
+
 // A weather file of any of the four formats as the year a ZEFIR file holds: for EPW, TMY3 and
-// TMY2 the year converted exactly as ImportWeatherFile writes it, named as it names it.
+// TMY2 the year converted exactly as ImportWeatherFile writes it, named as it names it. A file
+// larger than any year of hourly records is refused unread.
 struct WeatherYearRead {
     std::string format;      // "EPW", "TMY3", "TMY2" or "ZEFIR"
     double timeZone = 0;     // hours from UTC of the source's time, east positive

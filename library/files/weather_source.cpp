@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "helpers.h"
 #include "number_text.h"
 
 bool TextLines::Next(std::string_view& line) {
@@ -17,26 +18,34 @@ bool TextLines::Next(std::string_view& line) {
     return true;
 }
 
-std::vector<std::string> SplitCommaFields(std::string_view line) {
+CommaFields SplitCommaFields(std::string_view line, int number, std::size_t expected,
+                             std::size_t fewest, const std::string& file) {
+    const std::size_t most = expected + kExtraFieldsAllowed;
     std::vector<std::string> fields(1);
+    std::size_t count = 1;
     bool quoted = false;
+    // Characters go to the field being read while it is one of the first `most`.
+    const auto keep = [&](char c) {
+        if (count <= most) fields.back() += c;
+    };
     for (std::size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];
         if (quoted) {
             if (c != '"')
-                fields.back() += c;
+                keep(c);
             else if (i + 1 < line.size() && line[i + 1] == '"')
-                fields.back() += line[++i];
+                keep(line[++i]);
             else
                 quoted = false;
         } else if (c == '"') {
             quoted = true;
         } else if (c == ',') {
-            fields.emplace_back();
+            if (++count <= most) fields.emplace_back();
         } else {
-            fields.back() += c;
+            keep(c);
         }
     }
+    if (count < fewest || count > most) return FieldCountRefusal(file, number, count, expected);
     return fields;
 }
 
@@ -111,6 +120,30 @@ WeatherRefusal FieldCountRefusal(const std::string& file, int line, std::size_t 
     refusal.count = static_cast<int>(count);
     refusal.expectedCount = static_cast<int>(expected);
     return refusal;
+}
+
+WeatherRefusal OutOfRange(const std::string& file, int line, std::string_view field, double value,
+                          std::string_view unit, double minimum, double maximum) {
+    std::string text = NumberText(value);
+    if (!unit.empty()) text += " " + std::string(unit);
+    WeatherRefusal refusal = RefuseAt(WeatherRefusalKind::kOutOfRange, file, line, field, text);
+    refusal.minimum = minimum;
+    refusal.maximum = maximum;
+    return refusal;
+}
+
+std::optional<WeatherRefusal> RefusedRecordTime(const SourceHour& hour,
+                                                const RecordTimeNames& names,
+                                                const std::string& file) {
+    const WeatherRecordTime& t = hour.time;
+    if (t.month < 1 || t.month > 12)
+        return OutOfRange(file, hour.line, names[0], t.month, {}, 1, 12);
+    constexpr int kLeapYear = 1;
+    const int lastDay = DaysInMonth(t.month, kLeapYear);
+    if (t.day < 1 || t.day > lastDay)
+        return OutOfRange(file, hour.line, names[1], t.day, {}, 1, lastDay);
+    if (t.hour < 1 || t.hour > 24) return OutOfRange(file, hour.line, names[2], t.hour, {}, 1, 24);
+    return std::nullopt;
 }
 
 SourceRead StartSource(TextLines& lines, const std::string& file, StationReader readStation) {

@@ -66,9 +66,18 @@ class TextLines {
     int number_ = 0;
 };
 
-// The comma-separated fields of a line; a field in double quotes may hold commas (its quotes
-// are removed, "" stands for one quote).
-std::vector<std::string> SplitCommaFields(std::string_view line);
+// A line may hold a few fields more than its format has (a trailing comma, a column some writer
+// added); beyond that many more it is refused, so that a hostile line of millions of empty fields
+// is never kept field by field.
+inline constexpr std::size_t kExtraFieldsAllowed = 10;
+
+// The comma-separated fields of line `number` of `file` (a field in double quotes may hold
+// commas; its quotes are removed, "" stands for one quote), whose format has `expected` fields: a
+// refusal when it holds fewer than `fewest`, or more than kExtraFieldsAllowed above `expected`,
+// which are counted, never kept.
+using CommaFields = std::variant<std::vector<std::string>, WeatherRefusal>;
+CommaFields SplitCommaFields(std::string_view line, int number, std::size_t expected,
+                             std::size_t fewest, const std::string& file);
 
 // A field without the blanks around it; whether it holds nothing else.
 std::string TrimmedField(std::string_view field);
@@ -102,6 +111,17 @@ WeatherRefusal RefuseAt(WeatherRefusalKind kind, const std::string& file, int li
                         std::string_view field = {}, std::string_view value = {});
 WeatherRefusal FieldCountRefusal(const std::string& file, int line, std::size_t count,
                                  std::size_t expected);
+// `field` is `value` (in `unit`), outside `minimum` .. `maximum`.
+WeatherRefusal OutOfRange(const std::string& file, int line, std::string_view field, double value,
+                          std::string_view unit, double minimum, double maximum);
+
+// How a format names the month, day and hour of its records (in this order), for the messages.
+using RecordTimeNames = std::array<std::string_view, 3>;
+// A refusal of the record `hour` when its date or hour is none of the calendar's: a month outside
+// 1 to 12, a day past the last of its month (29 February allowed), an hour outside 1 to 24.
+[[nodiscard]] std::optional<WeatherRefusal> RefusedRecordTime(const SourceHour& hour,
+                                                              const RecordTimeNames& names,
+                                                              const std::string& file);
 
 // Reads the first line of `lines` with `readStation`: a source with its station, or the
 // refusal. An empty text is of no known format.

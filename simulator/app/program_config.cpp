@@ -4,9 +4,9 @@
 #include <locale>
 #include <string_view>
 
+#include "file_kind.h"
 #include "file_replace.h"
 #include "locale_language.h"
-#include "regular_file.h"
 #include "string_table.h"
 #include "user_interface.h"
 
@@ -20,8 +20,7 @@ std::string ConfigPath(const std::string& dataFolder) {
 
 void ReadConfig(const std::string& dataFolder) {
     app::Language = app::PendingLanguage = UserLocaleLanguage();
-    if (NotARegularFile(ConfigPath(dataFolder))) return;  // a FIFO would hold the start
-    std::ifstream in(ConfigPath(dataFolder));
+    std::ifstream in = OpenRegularFile(ConfigPath(dataFolder));  // a FIFO would hold the start
     if (!in) return;
     in.imbue(std::locale::classic());
     std::string word;

@@ -123,6 +123,22 @@ TEST(FrontEndStart, RemovesTheStagingFolderOfAKilledReport) {
     ASSERT_TRUE(EndFrontEnd(data));
 }
 
+// An import killed while it wrote a city leaves its temporary in the weather folder; the next
+// start removes it, and nothing else there.
+TEST(FrontEndStart, RemovesTheTemporaryOfAKilledImport) {
+    test::ScopedTempDir folder;
+    test::FrontEndMessages messages;
+    const std::string data = folder.path().string();
+    const fs::path climate = folder.path() / "Climate";
+    fs::create_directories(climate);
+    test::WriteFile(climate / "Town.zfw.999999999-0.part", "half a city");
+    test::WriteFile(climate / "notes.zfw.part", "the user's");
+    ASSERT_TRUE(StartFrontEnd(TIDEWARM_BIN_DIR, data));
+    EXPECT_FALSE(fs::exists(climate / "Town.zfw.999999999-0.part"));
+    EXPECT_TRUE(fs::exists(climate / "notes.zfw.part"));
+    ASSERT_TRUE(EndFrontEnd(data));
+}
+
 // A FIFO named as the database would hold the start in open() until some program wrote to it.
 TEST(FrontEndStart, ADatabasePathThatIsNoFileIsRefusedAtOnce) {
     test::ScopedTempDir folder;

@@ -1,7 +1,13 @@
 #include "weather_command.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -131,6 +137,134 @@ TEST(WeatherCommand, AFlippedTimeZoneIsRefused) {
             << err.str();
     }
     EXPECT_FALSE(fs::exists("Climate"));
+}
+
+// Each refusal names its real reason, in either language, with what the file holds escaped: a
+// NUL would end the text, an escape sequence would act on the terminal.
+TEST(WeatherRefusalText, NamesTheRealReasonAndEscapesWhatTheFileHolds) {
+    test::FrontEndMessages messages;
+    const auto refusal = [](WeatherRefusalKind kind, std::string file, int line, std::string field,
+                            std::string value) {
+        WeatherRefusal r;
+        r.kind = kind;
+        r.file = std::move(file);
+        r.line = line;
+        r.field = std::move(field);
+        r.value = std::move(value);
+        return r;
+    };
+    WeatherRefusal month =
+        refusal(WeatherRefusalKind::kOutOfRange, "m.epw", 9, "month (field 2)", "13");
+    month.minimum = 1;
+    month.maximum = 12;
+    const WeatherRefusal nul = refusal(WeatherRefusalKind::kNotANumber, "nul\x1b.epw", 9,
+                                       "dry-bulb temperature (field 7)", std::string("1\0x", 3));
+    WeatherRefusal huge = refusal(WeatherRefusalKind::kTooLarge, "big.epw", 0, "", "104857600");
+    huge.expectedCount = 67108864;
+    const WeatherRefusal minutes =
+        refusal(WeatherRefusalKind::kNotOnTheHour, "t.csv", 3, "Time (HH:MM)", "01:60");
+    WeatherRefusal hot =
+        refusal(WeatherRefusalKind::kOutOfRange, "hot.zfw", 0, "air temperature", "3276.7 degC");
+    hot.minimum = -70;
+    hot.maximum = 70;
+    hot.time = {1, 3, 5};
+    const std::vector<WeatherRefusal> refusals = {month, nul, huge, minutes, hot};
+    const std::vector<std::string> english = {
+        "File m.epw, line 9: month (field 2) is 13, outside 1 to 12.",
+        "File nul\\x1B.epw, line 9: dry-bulb temperature (field 7) is \"1\\x00x\", which is not a "
+        "number.",
+        "File big.epw: it is 104857600 bytes long, larger than any year of hourly weather (at most "
+        "67108864 bytes).",
+        "File t.csv, line 3: Time (HH:MM) is \"01:60\", which is not on the hour (minutes 00) as "
+        "the time of an hourly record is.",
+        "File hot.zfw, 3 January, hour 5: air temperature is 3276.7 degC, outside -70 to 70."};
+    const std::vector<std::string> french = {
+        "Fichier m.epw, ligne 9 : month (field 2) vaut 13, hors de l'intervalle 1 à 12.",
+        "Fichier nul\\x1B.epw, ligne 9 : dry-bulb temperature (field 7) vaut « 1\\x00x », qui "
+        "n'est pas un nombre.",
+        "Fichier big.epw : il compte 104857600 octets, plus que toute année de données horaires "
+        "(67108864 octets au plus).",
+        "Fichier t.csv, ligne 3 : Time (HH:MM) vaut « 01:60 », qui n'est pas une heure pile "
+        "(minutes 00) comme l'est l'heure d'un enregistrement horaire.",
+        "Fichier hot.zfw, 3 janvier, heure 5 : air temperature vaut 3276.7 degC, hors de "
+        "l'intervalle -70 à 70."};
+    for (std::size_t i = 0; i < refusals.size(); ++i)
+        EXPECT_EQ(WeatherRefusalText(refusals[i]), english[i]);
+    ASSERT_TRUE(LoadFrenchStrings(TIDEWARM_RESOURCES_DIR "/TidewarmFra.str"));
+    for (std::size_t i = 0; i < refusals.size(); ++i)
+        EXPECT_EQ(WeatherRefusalText(refusals[i]), french[i]);
+    DropFrenchStrings();
+}
+
+// `show` prints a station's name as the file has it, but nothing in it reaches the terminal as
+// a control: an escape sequence, a C1 control or a byte that is not UTF-8 is shown escaped, an
+// accent as it is.
+TEST(WeatherCommand, ShowEscapesWhatWouldActOnTheTerminal) {
+    test::FrontEndMessages messages;
+    test::ScopedTempDir folder;
+    std::string miami = test::ReadFile(kWeather + "USA_FL_Miami.Intl.AP.722020_TMY3.epw");
+    miami.replace(miami.find("Miami Intl Ap"), 13, "Evil\x1b[2J\xc2\x9b\x9b Caf\xc3\xa9");
+    test::WriteFile("evil.epw", miami);
+    std::ostringstream out, err;
+    ASSERT_EQ(RunWeatherCommand({"show", "evil.epw"}, "Climate", out, err), 0) << err.str();
+    EXPECT_NE(out.str().find("Station: Evil\\x1B[2J\\xC2\\x9B\\x9B Caf\xc3\xa9 FL USA\n"),
+              std::string::npos)
+        << out.str();
+}
+
+// What a child ended with: its exit status as waitpid gives it, and its standard error.
+struct ChildEnd {
+    int status = 0;
+    std::string errors;
+};
+
+// Runs tidewarm-weather with `arguments` in a child process whose files cannot grow past
+// `limit` bytes (ulimit -f), as a user's shell may set it.
+ChildEnd RunWeatherProgramUnderFileSizeLimit(const std::vector<std::string>& arguments,
+                                             rlim_t limit) {
+    const std::string program = TIDEWARM_BIN_DIR "/tidewarm-weather";
+    std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    int errors[2];
+    EXPECT_EQ(::pipe(errors), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        rlimit fileSize{};
+        ::getrlimit(RLIMIT_FSIZE, &fileSize);
+        fileSize.rlim_cur = limit;
+        ::setrlimit(RLIMIT_FSIZE, &fileSize);
+        ::signal(SIGXFSZ, SIG_DFL);  // as a shell starts it
+        ::dup2(errors[1], STDERR_FILENO);
+        ::close(errors[0]);
+        ::close(errors[1]);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(errors[1]);
+    ChildEnd end;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(errors[0], buffer, sizeof buffer)) != 0;)
+        if (n > 0) end.errors.append(buffer, static_cast<std::size_t>(n));
+    ::close(errors[0]);
+    while (::waitpid(child, &end.status, 0) < 0 && errno == EINTR) {
+    }
+    return end;
+}
+
+// A city that the file-size limit keeps from being written is said to be so, with the system's
+// reason, as a full disk is: the program does not die of the signal, and leaves no temporary.
+TEST(WeatherCommand, AFileSizeLimitIsReportedAndLeavesNoTemporary) {
+    test::ScopedTempDir folder;
+    fs::create_directory("Climate");
+    const ChildEnd end = RunWeatherProgramUnderFileSizeLimit(
+        {"import", kWeather + "12839.tm2", "--into", "Climate"}, 4096);
+    ASSERT_TRUE(WIFEXITED(end.status)) << "ended by signal " << WTERMSIG(end.status);
+    EXPECT_EQ(WEXITSTATUS(end.status), 1);
+    EXPECT_EQ(end.errors, "File Climate/MIAMI FL.zfw cannot be written: " +
+                              std::string(std::strerror(EFBIG)) + "\n");
+    EXPECT_TRUE(fs::is_empty("Climate"));
 }
 
 }  // namespace

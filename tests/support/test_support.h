@@ -50,4 +50,10 @@ void InstallMessageFile();
 // waits on the FIFO meanwhile is fed by writers until it returns, so that the test still ends.
 bool ReturnsAtOnceBesideAFifo(const std::filesystem::path& path, const std::function<void()>& call);
 
+// Runs `call` `calls` times while another thread swaps a FIFO and a regular file holding
+// `contents` in and out of `path` as fast as it can; whether no call was held (waited five
+// seconds) by the FIFO. A held call is fed by writers until it returns, so that the test ends.
+bool NeverHeldByAFifoSwappedIn(const std::filesystem::path& path, const std::string& contents,
+                               int calls, const std::function<void()>& call);
+
 }  // namespace test

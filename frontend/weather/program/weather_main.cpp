@@ -10,9 +10,11 @@
 #include "frontend_config.h"
 #include "frontend_globals.h"
 #include "frontend_strings.h"
+#include "staged_file.h"
 #include "weather_command.h"
 
 int main(int argc, char** argv) {
+    FailWritesPastTheFileSizeLimit();
     const std::string dataFolder = DataFolder();
     ReadFrontEndConfig(dataFolder);
     // Without its French texts the command speaks English.
