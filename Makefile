@@ -7,7 +7,8 @@ PACKAGES := cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev clang-form
 # The fuzz build only: clang and its runtime libraries (libFuzzer, sanitizers) of the same version.
 FUZZ_PACKAGES := cmake make clang libclang-rt-dev
 JOBS := $(shell nproc)
-# ON: compiler warnings fail `make test` and `make build` (as in continuous integration).
+# ON: warnings, compiling or linking, fail `make test` and `make build` (as in continuous
+# integration).
 TIDEWARM_WERROR ?= OFF
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 # Seconds each fuzz target runs in `make fuzz`.
