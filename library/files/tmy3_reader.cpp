@@ -10,7 +10,6 @@ namespace {
 constexpr std::string_view kDateColumn = "Date (MM/DD/YYYY)";
 constexpr std::string_view kTimeColumn = "Time (HH:MM)";
 constexpr double kMissing = -9900;
-constexpr double kPascalsPerMillibar = 100;
 
 struct Tmy3Column {
     WeatherQuantity quantity;
@@ -89,7 +88,7 @@ SourceRead ReadTmy3Text(std::string_view text, const std::string& file) {
     if (!dateColumn) return RefuseAt(WeatherRefusalKind::kMissingColumn, file, 2, kDateColumn);
     if (!timeColumn) return RefuseAt(WeatherRefusalKind::kMissingColumn, file, 2, kTimeColumn);
 
-    weather.hours.reserve(8784);
+    weather.hours.reserve(kLeapYearHours);
     while (lines.Next(line)) {
         if (IsBlank(line)) continue;
         const std::vector<std::string> fields = SplitCommaFields(line);
