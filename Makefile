@@ -7,7 +7,8 @@ PACKAGES := cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev clang-form
 # The fuzz build only: clang and its runtime libraries (libFuzzer, sanitizers) of the same version.
 FUZZ_PACKAGES := cmake make clang libclang-rt-dev
 JOBS := $(shell nproc)
-# ON: compiler warnings fail `make test` and `make build` (as in continuous integration).
+# ON: warnings, compiling or linking, fail `make test` and `make build` (as in continuous
+# integration).
 TIDEWARM_WERROR ?= OFF
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 # Seconds each fuzz target runs in `make fuzz`.
@@ -17,8 +18,8 @@ FUZZ_TARGETS = $(notdir $(wildcard fuzz/seeds/*))
 # `make coverage` only: gcovr reports the line coverage of the tests.
 COVERAGE_PACKAGES := gcovr
 
-.PHONY: deps fuzz-deps coverage-deps build test test-clang coverage bench run fuzz format \
-        format-check clean
+.PHONY: deps fuzz-deps coverage-deps build test test-clang test-nogui coverage bench run fuzz \
+        format format-check clean
 
 # Installs the Debian packages of a list, only when some are missing.
 define install_missing
@@ -58,6 +59,14 @@ test-clang: deps fuzz-deps
 	    -DTIDEWARM_SANITIZE=ON -DTIDEWARM_BENCHMARKS=OFF -DTIDEWARM_WERROR=$(TIDEWARM_WERROR)
 	cmake --build build-clang -j $(JOBS)
 	ctest --test-dir build-clang --output-on-failure -j $(JOBS)
+
+# The build without windows (-DTIDEWARM_GUI=OFF: no wx, the GUI-free programs and their tests) in
+# its own tree, with gcc and without sanitizers, which the two trees above already run.
+test-nogui: deps
+	cmake -S . -B build-nogui -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIDEWARM_GUI=OFF \
+	    -DTIDEWARM_BENCHMARKS=OFF -DTIDEWARM_WERROR=$(TIDEWARM_WERROR)
+	cmake --build build-nogui -j $(JOBS)
+	ctest --test-dir build-nogui --output-on-failure -j $(JOBS)
 
 # Line coverage of the tests: an instrumented build of its own, every test run, then gcovr's
 # summary of the project's code (tests, benchmarks, fuzz entries and tools left out).
@@ -122,4 +131,4 @@ format-check: deps
 	@clang-format --dry-run -Werror $(SOURCES)
 
 clean:
-	rm -rf build build-asan build-clang build-coverage build-fuzz
+	rm -rf build build-asan build-clang build-nogui build-coverage build-fuzz

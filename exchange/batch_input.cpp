@@ -2,11 +2,8 @@
 #include "batch_input.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <numbers>
 #include <sstream>
-#include <system_error>
 
 #include "data_folder_files.h"
 #include "files.h"
@@ -112,26 +109,21 @@ class LineReader {
     // The next line without its line end and the blanks around it.
     bool TrimmedText(std::string& text) {
         if (!Text(text)) return false;
-        const std::size_t first = text.find_first_not_of(" \t");
-        if (first == std::string::npos) {
-            text.clear();
-            return true;
-        }
-        text = text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+        text = std::string(WithoutBlanks(text));
         return true;
     }
 
+    // An int, or a finite double.
     template <class T>
     bool Value(T& value) {
-        if (!TrimmedText(text_) || text_.empty()) return false;
-        const char* end = text_.data() + text_.size();
-        T parsed{};
-        const auto [stop, error] = std::from_chars(text_.data(), end, parsed);
-        if (error != std::errc() || stop != end) return false;
-        if constexpr (std::is_floating_point_v<T>) {
-            if (!std::isfinite(parsed)) return false;
-        }
-        value = parsed;
+        if (!TrimmedText(text_)) return false;
+        std::optional<T> parsed;
+        if constexpr (std::is_floating_point_v<T>)
+            parsed = FiniteNumberFromText(text_);
+        else
+            parsed = IntegerFromText(text_);
+        if (!parsed) return false;
+        value = *parsed;
         return true;
     }
 
@@ -377,6 +369,6 @@ double PoolVolume(PoolType poolType, double area) {
 
 int SeasonDays(int startDay, int endDay) {
     int days = endDay - startDay + 1;
-    while (days <= 0) days += 365;
+    while (days <= 0) days += kDaysPerYear;
     return days;
 }

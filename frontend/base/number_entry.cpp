@@ -1,7 +1,5 @@
 #include "number_entry.h"
 
-#include <cmath>
-
 #include "frontend_strings.h"
 #include "number_text.h"
 
@@ -11,14 +9,8 @@ constexpr std::string_view kBlanks = " \t\r\n\f\v";
 
 }  // namespace
 
-std::optional<double> ParseNumber(std::string_view text) {
-    const std::optional<double> value = NumberFromText(text);
-    if (!value || !std::isfinite(*value)) return std::nullopt;
-    return value;
-}
-
 std::optional<Problem> NumberEntryProblem(std::string_view text) {
-    if (ParseNumber(text)) return std::nullopt;
+    if (FiniteNumberFromText(text)) return std::nullopt;
     return Problem{LoadResString(kStrEnterNumber)};
 }
 

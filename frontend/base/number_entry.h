@@ -1,5 +1,6 @@
-// Numbers typed into edit fields: read in the C numeric format whatever the language (a "."
-// decimal point), the whole text a number apart from surrounding blanks, so "12abc" is refused.
+// Numbers typed into edit fields: read by FiniteNumberFromText in the C numeric format whatever
+// the language (a "." decimal point), the whole text a number apart from surrounding blanks, so
+// "12abc" is refused.
 // The dialogs show the message these checks return and keep the focus in the field.
 #pragma once
 
@@ -8,10 +9,6 @@
 #include <string_view>
 
 #include "problem.h"
-
-// The finite number the whole of `text` spells; nothing for an empty text, trailing characters,
-// a value beyond the range of a double, "inf" or "nan".
-std::optional<double> ParseNumber(std::string_view text);
 
 // Nothing when `text` is a number; else message 170 "Enter a number.".
 [[nodiscard]] std::optional<Problem> NumberEntryProblem(std::string_view text);

@@ -13,6 +13,7 @@
 #include "data_folder_files.h"
 #include "file_kind.h"
 #include "frontend_strings.h"
+#include "helpers.h"
 #include "input_ranges.h"
 #include "number_entry.h"
 #include "number_text.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr int kDaysPerYear = 365;
 // Results keeps a line's position in a byte.
 constexpr int kMaxMonthlyLines = std::numeric_limits<std::uint8_t>::max();
 
@@ -67,7 +67,7 @@ ResultFileProblem RecordProblem(std::string_view file, const ResultRecordProblem
 // The month of a line, read from `field`: a whole number 0 (the season) to 12.
 std::optional<ResultFileProblem> ReadMonth(std::string_view file, int line, std::string_view field,
                                            int& month) {
-    const std::optional<double> value = ParseNumber(field);
+    const std::optional<double> value = FiniteNumberFromText(field);
     constexpr double kLastMonth = 12;
     if (!value || *value != std::trunc(*value) || *value < 0 || *value > kLastMonth)
         return FileProblem(
@@ -208,7 +208,7 @@ std::optional<ResultFileProblem> CheckHourDate(const std::vector<std::string_vie
                                                const DailyTemperature& day, int hour,
                                                int lineNumber) {
     const auto holds = [&](std::size_t column, int expected) {
-        return ParseNumber(fields[column]) == std::optional<double>(expected);
+        return FiniteNumberFromText(fields[column]) == std::optional<double>(expected);
     };
     if (holds(columns.month, day.month) && holds(columns.day, day.day) && holds(columns.hour, hour))
         return std::nullopt;
@@ -451,7 +451,7 @@ std::optional<ResultFileProblem> ReadDailyTemperatures(std::istream& hourly,
         if (inSeason)
             if (auto problem = CheckHourDate(fields, columns, day, hours + 1, lineNumber))
                 return problem;
-        const std::optional<double> value = ParseNumber(fields[columns.tPool]);
+        const std::optional<double> value = FiniteNumberFromText(fields[columns.tPool]);
         if (!value) return NotANumber(kHourlyResultFileName, lineNumber, fields[columns.tPool]);
         // The hour's pool temperature, bounded as the month's average is.
         if (auto problem = CheckRange(kHourlyResultFileName, lineNumber, kMonthlyTPool,

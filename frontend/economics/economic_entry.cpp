@@ -52,7 +52,7 @@ namespace {
 std::optional<double> CheckedValue(EconomicField field, const std::string& text,
                                    std::string& problem) {
     const Member& member = kMembers[static_cast<std::size_t>(field)];
-    const std::optional<double> value = ParseNumber(text);
+    const std::optional<double> value = FiniteNumberFromText(text);
     if (!value) {
         problem = LoadResString(kStrEnterNumber);
         return std::nullopt;

@@ -353,7 +353,7 @@ double ShownBound(const InputFieldRule& rule, const InputFormData& data, double 
 // The number a box's text spells, as the member takes it; nothing when it spells none.
 std::optional<double> TypedValue(const InputFieldRule& rule, const std::string& text,
                                  const InputFormData& data, std::optional<std::string>* problem) {
-    const std::optional<double> shown = ParseNumber(text);
+    const std::optional<double> shown = FiniteNumberFromText(text);
     if (!shown) {
         if (problem) *problem = LoadResString(kStrEnterNumber);
         return std::nullopt;

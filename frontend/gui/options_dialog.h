@@ -9,7 +9,6 @@ class OptionsDialog : public wxDialog {
     explicit OptionsDialog(wxWindow* parent);
 
     wxTextCtrl& DatabasePath() { return *database_; }
-    wxTextCtrl& WeatherFolder() { return *weather_; }
     wxRadioButton& French() { return *french_; }
     wxRadioButton& UnitsIP() { return *unitsIP_; }
     // OK: the options applied; a database that cannot be used leaves the previous one.

@@ -6,6 +6,7 @@
 #include "frontend_strings.h"
 #include "number_text.h"
 #include "physical_constants.h"
+#include "report_units.h"
 #include "sizing_texts.h"
 #include "window_texts.h"
 
@@ -18,25 +19,8 @@ std::string AreaUnit(UnitSystem units) {
     return LoadResString(units == UnitSystem::IP ? kStrUnitSquareFeet : kStrUnitSquareMetres);
 }
 
-std::string EnergyUnit(UnitSystem units) {
-    // Spelt as the economics dialog and the report spell it.
-    return units == UnitSystem::IP ? "MBTU" : "GJ";
-}
-
 std::string TemperatureUnit(UnitSystem units) {
     return LoadResString(units == UnitSystem::IP ? kStrUnitFahrenheit : kStrUnitCelsius);
-}
-
-double ShownArea(double squareMetres, UnitSystem units) {
-    return units == UnitSystem::IP ? squareMetres * kSquareMetresToSquareFeet : squareMetres;
-}
-
-double ShownEnergy(double gigajoules, UnitSystem units) {
-    return units == UnitSystem::IP ? gigajoules * kGigajoulesToMBtu : gigajoules;
-}
-
-double ShownTemperature(double celsius, UnitSystem units) {
-    return units == UnitSystem::IP ? CelsiusToFahrenheit(celsius) : celsius;
 }
 
 bool NeverPaysBack(const EconomicDialogData& economics) {
@@ -63,7 +47,7 @@ std::string Counted(double count, int one, int many) {
 
 // The area of a size's array in `units`, to three significant digits.
 std::string ShownAreaText(const SizeFigures& size, UnitSystem units) {
-    return NumberText(ShownArea(size.collectorArea, units), {kShortest, 3});
+    return NumberText(ReportArea(size.collectorArea, units), {kShortest, 3});
 }
 
 // The answer of a study in which no size pays for itself within the system's life, naming the
@@ -111,9 +95,9 @@ std::string SizingColumnTitle(SizingColumn column, UnitSystem units) {
         case SizingColumn::UsableDaysNoHeat:
             return LoadResString(kStrColumnUsableDaysNoHeat);
         case SizingColumn::Collected:
-            return FormatResString(kStrColumnCollected, EnergyUnit(units));
+            return FormatResString(kStrColumnCollected, ReportEnergyUnit(units));
         case SizingColumn::Auxiliary:
-            return FormatResString(kStrColumnAuxiliary, EnergyUnit(units));
+            return FormatResString(kStrColumnAuxiliary, ReportEnergyUnit(units));
         case SizingColumn::Electricity:
             return LoadResString(kStrColumnElectricity);
         case SizingColumn::PoolTemperature:
@@ -138,7 +122,7 @@ std::string SizingCell(SizingColumn column, const SizeFigures& size, UnitSystem 
         case SizingColumn::Collectors:
             return NumberText(size.Collectors());
         case SizingColumn::CollectorArea:
-            return NumberText(ShownArea(size.collectorArea, units), {2});
+            return NumberText(ReportArea(size.collectorArea, units), {2});
         case SizingColumn::SwimDays:
             return NumberText(size.Season(&CResultsSet::m_SwimDays));
         case SizingColumn::UsableDays:
@@ -146,13 +130,13 @@ std::string SizingCell(SizingColumn column, const SizeFigures& size, UnitSystem 
         case SizingColumn::UsableDaysNoHeat:
             return NumberText(size.Season(&CResultsSet::m_UsableDaysNoHeat));
         case SizingColumn::Collected:
-            return NumberText(ShownEnergy(size.Season(&CResultsSet::m_QColl), units), {2});
+            return NumberText(ReportEnergy(size.Season(&CResultsSet::m_QColl), units), {2});
         case SizingColumn::Auxiliary:
-            return NumberText(ShownEnergy(size.Season(&CResultsSet::m_QAux), units), {2});
+            return NumberText(ReportEnergy(size.Season(&CResultsSet::m_QAux), units), {2});
         case SizingColumn::Electricity:
             return NumberText(size.Season(&CResultsSet::m_QElec) / kJoulesPerKilowattHour, {1});
         case SizingColumn::PoolTemperature:
-            return NumberText(ShownTemperature(size.Season(&CResultsSet::m_TPool), units), {2});
+            return NumberText(ReportTemperature(size.Season(&CResultsSet::m_TPool), units), {2});
         default:
             break;
     }
@@ -252,7 +236,7 @@ SizingChartLine NetPresentValueLine(const std::vector<SizeFigures>& sizes, UnitS
     line.colour = kNetPresentValueColour;
     for (const SizeFigures& size : sizes) {
         if (!size.economics) continue;
-        line.areas.push_back(ShownArea(size.collectorArea, units));
+        line.areas.push_back(ReportArea(size.collectorArea, units));
         line.values.push_back(size.economics->NetPresentValue);
     }
     return line;
@@ -264,7 +248,7 @@ SizingChartLine SwimDaysLine(const std::vector<SizeFigures>& sizes, UnitSystem u
     line.valueTitle = LoadResString(kStrChartSwimDays);
     line.colour = kSwimDaysColour;
     for (const SizeFigures& size : sizes) {
-        line.areas.push_back(ShownArea(size.collectorArea, units));
+        line.areas.push_back(ReportArea(size.collectorArea, units));
         line.values.push_back(size.Season(&CResultsSet::m_SwimDays));
     }
     return line;

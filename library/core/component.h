@@ -95,10 +95,9 @@ class SolarBase {
     SolarBase& operator=(const SolarBase&) = delete;
     virtual ~SolarBase() = default;
 
-    // The eleven operations, in their slot order.
+    // The ten operations every component has.
     virtual int GetTypeId() const { return kTypeSolarBase; }
     virtual void Reset() {}
-    virtual void Hook() {}
     virtual int Compute() = 0;
     virtual void LatchState() {}
     virtual int GetStatus() const { return status_; }

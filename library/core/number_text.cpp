@@ -1,6 +1,7 @@
 #include "number_text.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 std::string_view WithoutBlanks(std::string_view text) {
@@ -19,13 +20,39 @@ std::string NumberText(double value, NumberStyle style) {
     return text;
 }
 
-std::optional<double> NumberFromText(std::string_view text) {
+namespace {
+
+// `text` without its blanks and the "+" of its sign: from_chars takes a leading "-" but not "+",
+// which the C formatted input also accepts, though never before a "-".
+std::string_view WithoutBlanksAndPlus(std::string_view text) {
     text = WithoutBlanks(text);
-    // from_chars takes a leading "-" but not "+", which the C formatted input also accepts.
     if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
-    double value = 0;
+    return text;
+}
+
+// The value from_chars reads from the whole of `text`, after WithoutBlanksAndPlus.
+template <class T>
+std::optional<T> WholeTextValue(std::string_view text) {
+    text = WithoutBlanksAndPlus(text);
+    T value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
+}
+
+}  // namespace
+
+std::optional<double> NumberFromText(std::string_view text) {
+    return WholeTextValue<double>(text);
+}
+
+std::optional<double> FiniteNumberFromText(std::string_view text) {
+    const std::optional<double> value = NumberFromText(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return value;
+}
+
+std::optional<int> IntegerFromText(std::string_view text) {
+    return WholeTextValue<int>(text);
 }

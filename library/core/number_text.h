@@ -26,3 +26,11 @@ std::string_view WithoutBlanks(std::string_view text);
 // optional sign, "+" included, digits, a point, an exponent), "inf" and "nan" included; nothing
 // for an empty text, other characters or a value beyond the range of a double.
 std::optional<double> NumberFromText(std::string_view text);
+
+// As NumberFromText, finite numbers only: nothing for "inf" and "nan" either. The reader of
+// every number typed into a box or read from a file that holds finite values.
+std::optional<double> FiniteNumberFromText(std::string_view text);
+
+// The whole number the whole of `text` spells in decimal, blanks around it allowed (an optional
+// sign, "+" included); nothing for an empty text, other characters or a value beyond an int.
+std::optional<int> IntegerFromText(std::string_view text);

@@ -38,3 +38,6 @@ inline constexpr int kHoursPerDay = 24;
 inline constexpr double kJoulesPerGigajoule = 1e9;
 inline constexpr double kJoulesPerKilowattHour = 3.6e6;
 inline constexpr double kKilometresPerHourPerMetrePerSecond = 3.6;
+
+// Pressure: 1 mbar = 1 hPa = 100 Pa (exact).
+inline constexpr double kPascalsPerMillibar = 100.0;

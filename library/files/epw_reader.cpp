@@ -65,7 +65,7 @@ SourceRead ReadEpwText(std::string_view text, const std::string& file) {
     for (int n = 2; n <= kHeaderLines; ++n)
         if (!lines.Next(line)) return RefuseAt(WeatherRefusalKind::kTooFewRecords, file, n);
 
-    weather.hours.reserve(8784);
+    weather.hours.reserve(kLeapYearHours);
     while (lines.Next(line)) {
         if (line.empty() && lines.Number() > kHeaderLines) continue;
         const CommaFields split =

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr std::size_t kRecordLength = 98;  // the last column read
-constexpr double kPascalsPerMillibar = 100;
 
 // A field by its first and last column (from 1), the factor to the units of WeatherQuantity and
 // its name in messages.
@@ -100,7 +99,7 @@ SourceRead ReadTmy2Text(std::string_view text, const std::string& file) {
     weather.fieldNames[kAlbedo] = "albedo";
     for (const Tmy2Field& field : kFields) weather.fieldNames[field.quantity] = field.name;
 
-    weather.hours.reserve(8784);
+    weather.hours.reserve(kLeapYearHours);
     while (lines.Next(line)) {
         if (IsBlank(line)) continue;
         if (line.size() < kRecordLength)

@@ -15,7 +15,6 @@ constexpr RecordTimeNames kTimeNames = {"month of Date (MM/DD/YYYY)", "day of Da
 constexpr std::size_t kStationFields = 7;
 constexpr std::size_t kColumnCount = 71;
 constexpr double kMissing = -9900;
-constexpr double kPascalsPerMillibar = 100;
 
 struct Tmy3Column {
     WeatherQuantity quantity;
@@ -98,7 +97,7 @@ SourceRead ReadTmy3Text(std::string_view text, const std::string& file) {
     if (!dateColumn) return RefuseAt(WeatherRefusalKind::kMissingColumn, file, 2, kDateColumn);
     if (!timeColumn) return RefuseAt(WeatherRefusalKind::kMissingColumn, file, 2, kTimeColumn);
 
-    weather.hours.reserve(8784);
+    weather.hours.reserve(kLeapYearHours);
     while (lines.Next(line)) {
         if (IsBlank(line)) continue;
         const CommaFields split =

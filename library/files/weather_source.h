@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "helpers.h"
 #include "weather_import.h"
 
 // The quantities read from each hour, in the units below whatever the file's own.
@@ -50,6 +51,9 @@ struct SourceWeather {
 };
 
 using SourceRead = std::variant<SourceWeather, WeatherRefusal>;
+
+// The most hours a year's file holds: a leap year's.
+inline constexpr int kLeapYearHours = (kDaysPerYear + 1) * kHoursPerDay;
 
 // The lines of a text, numbered from 1, each without its line end (LF or CRLF; the last line
 // may have none).

@@ -1,9 +1,13 @@
 #include "zefir_file.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <span>
+#include <string_view>
 
 #include "helpers.h"
 #include "physical_constants.h"
@@ -13,39 +17,49 @@ namespace {
 
 // The header's fixed bytes: a leading number, two code characters, a closing number.
 constexpr int kLeadingNumber = 1;
-constexpr char kCode[] = "QC";
+constexpr std::string_view kCode = "QC";
 constexpr int kClosingNumber = -5;
+// Where the header's fields start.
+constexpr std::size_t kNameOffset = 2;
+constexpr std::size_t kCodeOffset = 102;
+constexpr std::size_t kLatitudeOffset = 104;
+constexpr std::size_t kLongitudeOffset = 112;
+constexpr std::size_t kClosingOffset = 124;
+
+// The header and a day's record are built in arrays of their fixed sizes, so that every write
+// into them has bounds the compiler can see.
+using Header = std::array<char, ZEFIRFileReader::kHeaderSize>;
+using Record = std::array<char, ZEFIRFileReader::kRecordSize>;
 
 bool FitsInt16(long v) {
     return v >= INT16_MIN && v <= INT16_MAX;
 }
 
-void PutInt16(std::string& bytes, std::size_t offset, int value) {
+void PutInt16(std::span<char> bytes, std::size_t offset, int value) {
     const auto v = static_cast<std::uint16_t>(static_cast<std::int16_t>(value));
     bytes[offset] = static_cast<char>(v & 0xFF);
     bytes[offset + 1] = static_cast<char>(v >> 8);
 }
 
 // `value` rounded to `unit`, as a 16-bit field at `offset`; false when it does not fit.
-bool PutScaled(std::string& bytes, std::size_t offset, double value, double unitsPerValue) {
+bool PutScaled(std::span<char> bytes, std::size_t offset, double value, double unitsPerValue) {
     const double scaled = std::round(value * unitsPerValue);
     if (!std::isfinite(scaled) || !FitsInt16(static_cast<long>(scaled))) return false;
     PutInt16(bytes, offset, static_cast<int>(scaled));
     return true;
 }
 
-// "<letter> <degrees> <minutes> " of |value| in whole minutes, `width` bytes in all.
-bool PutDegreesMinutes(std::string& bytes, std::size_t offset, std::size_t width, double value,
-                       char positive, char negative) {
+// "<letter> <degrees> <minutes> " of |value| in whole minutes, filling `field`.
+bool PutDegreesMinutes(std::span<char> field, double value, char positive, char negative) {
     if (!std::isfinite(value)) return false;
     const long minutes = std::lround(std::fabs(value) * 60.0);
     char text[32];
-    const int numbersWidth = static_cast<int>(width) - 3;
+    const int numbersWidth = static_cast<int>(field.size()) - 3;
     const int n =
         std::snprintf(text, sizeof text, "%c %*ld %02ld ", value < 0 ? negative : positive,
                       numbersWidth - 3, minutes / 60, minutes % 60);
-    if (n != static_cast<int>(width)) return false;
-    bytes.replace(offset, width, text);
+    if (n != static_cast<int>(field.size())) return false;
+    std::copy_n(text, field.size(), field.begin());
     return true;
 }
 
@@ -55,16 +69,20 @@ std::optional<std::string> ZefirFileBytes(const ZefirContents& contents) {
     const std::string& name = contents.stationName;
     if (name.size() > kZefirStationNameLength || name.find('\0') != std::string::npos)
         return std::nullopt;
-    std::string bytes(ZEFIRFileReader::kHeaderSize, '\0');
-    PutInt16(bytes, 0, kLeadingNumber);
-    bytes.replace(2, name.size(), name);
-    bytes.replace(102, 2, kCode);
-    if (!PutDegreesMinutes(bytes, 104, 8, contents.latitude, 'N', 'S') ||
-        !PutDegreesMinutes(bytes, 112, 12, contents.longitude, 'W', 'E'))
+    Header header{};
+    PutInt16(header, 0, kLeadingNumber);
+    std::copy(name.begin(), name.end(), header.begin() + kNameOffset);
+    std::copy(kCode.begin(), kCode.end(), header.begin() + kCodeOffset);
+    const std::span<char> fields(header);
+    if (!PutDegreesMinutes(fields.subspan(kLatitudeOffset, kLongitudeOffset - kLatitudeOffset),
+                           contents.latitude, 'N', 'S') ||
+        !PutDegreesMinutes(fields.subspan(kLongitudeOffset, kClosingOffset - kLongitudeOffset),
+                           contents.longitude, 'W', 'E'))
         return std::nullopt;
-    PutInt16(bytes, 124, kClosingNumber);
+    PutInt16(header, kClosingOffset, kClosingNumber);
+    std::string bytes(header.begin(), header.end());
 
-    std::string record(ZEFIRFileReader::kRecordSize, '\0');
+    Record record{};
     for (const ZefirDay& day : contents.days) {
         if (!PutScaled(record, 0, day.groundReflectance, 10)) return std::nullopt;
         for (std::size_t h = 0; h < day.hours.size(); ++h) {
@@ -76,7 +94,7 @@ std::optional<std::string> ZefirFileBytes(const ZefirContents& contents) {
                 !PutScaled(record, at + 6, hour.irradiation, 1))
                 return std::nullopt;
         }
-        bytes += record;
+        bytes.append(record.begin(), record.end());
     }
     return bytes;
 }

@@ -44,7 +44,6 @@ class Axis {
     // The scale the axis shows: its labels' slots, else its linear scale, else a nice scale of
     // `low` to `high`.
     AxisScale Scale(double low, double high, int maxTicks) const;
-    bool HasLabels() const { return !labels_.empty(); }
 
     const std::string& TitleText() const { return titleText_; }
     const std::optional<TextBox>& Title() const { return title_; }

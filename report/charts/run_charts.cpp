@@ -42,11 +42,6 @@ std::string TemperatureUnit(UnitSystem units) {
     return units == UnitSystem::IP ? "°F" : "°C";
 }
 
-std::string EnergyUnit(UnitSystem units) {
-    // Spelt as the report's tables and the economics dialog spell it.
-    return units == UnitSystem::IP ? "MBTU" : "GJ";
-}
-
 void Report(const RunChartData& run, ChartText text,
             std::initializer_list<std::string_view> values = {}) {
     ShowMessage(FillText(ChartTextIn(text, run.language), values));
@@ -211,7 +206,7 @@ bool MakeEnergiesChart(const RunChartData& run, const fs::path& dataFolder) {
     layer.SetAggregateLabelStyle(kDefaultFontSize, kTextColour);
     layer.SetAggregateLabelFormat(std::string(kOneDecimal));
     chart.XAxis().SetLabels(MonthLabels(months));
-    SetAxisTitles(chart, run, ChartText::EnergyTitle, EnergyUnit(run.units));
+    SetAxisTitles(chart, run, ChartText::EnergyTitle, ReportEnergyUnit(run.units));
     return Write(chart, kEnergiesFrame, run, dataFolder);
 }
 

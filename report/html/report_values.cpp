@@ -23,8 +23,7 @@ std::string Temperature(double celsius, const ReportStyle& style) {
 }
 
 std::string Area(double squareMetres, const ReportStyle& style) {
-    return FormatDouble(kArea,
-                        IsIP(style) ? squareMetres * kSquareMetresToSquareFeet : squareMetres);
+    return FormatDouble(kArea, ReportArea(squareMetres, style.units));
 }
 
 // An economic result: "not computed" while it still holds the mark of a result never computed.
@@ -158,10 +157,10 @@ void AddBlanketValues(const CBlanketsSet& blanket, PlaceholderValues& words) {
 
 void AddUnitValues(const ReportStyle& style, PlaceholderValues& words) {
     const bool ip = IsIP(style);
-    words["Units.$_GJ"] = ip ? "$/MBTU" : "$/GJ";
+    words["Units.$_GJ"] = "$/" + ReportEnergyUnit(style.units);
     words["Units.m2"] = ip ? "ft2" : "m2";
     words["Units.C"] = ip ? "°F" : "°C";
-    words["Units.GJ"] = ip ? "MBTU" : "GJ";
+    words["Units.GJ"] = ReportEnergyUnit(style.units);
     words["Units.kg_s"] = ip ? "usgpm" : "kg/s";
     words["Units.W"] = ip ? "Btu/h" : "W";
 }

@@ -1,6 +1,5 @@
 #include "dialog_fields.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -32,31 +31,6 @@ template <class... Args>
 std::string Message(int id, const Args&... args) {
     const std::string format = LoadResString(id);
     return FormatText(format, args...).value_or(format);
-}
-
-std::string_view Trim(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-// The whole text must be the number (blanks around it allowed).
-bool ParseWholeInt(std::string_view text, long long& value) {
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return false;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size();
-}
-
-bool ParseWholeDouble(std::string_view text, double& value) {
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return false;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size() &&
-           std::isfinite(value);
 }
 
 // Ints, and the doubles shown as ints, are read as whole numbers.
@@ -163,12 +137,13 @@ ExchangeStatus ParseFieldText(const DialogField& field, std::string_view text, d
     if (HoldsText(field)) return CheckText(field, text);
     double value = 0;
     if (ReadsWholeNumber(field)) {
-        long long whole = 0;
-        if (!ParseWholeInt(text, whole) || whole < std::numeric_limits<int>::min() ||
-            whole > std::numeric_limits<int>::max())
+        const std::optional<int> whole = IntegerFromText(text);
+        if (!whole)
             return ExchangeStatus::Refused(field.controlId, LoadResString(kStrEnterInteger));
-        value = static_cast<double>(whole);
-    } else if (!ParseWholeDouble(text, value)) {
+        value = *whole;
+    } else if (const std::optional<double> finite = FiniteNumberFromText(text)) {
+        value = *finite;
+    } else {
         return ExchangeStatus::Refused(field.controlId, LoadResString(kStrEnterNumber));
     }
     ExchangeStatus status = CheckNumber(field, value);

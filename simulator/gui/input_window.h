@@ -99,8 +99,6 @@ class CInputWindow : public wxDialog {
     // Runs a change of control `id` as the user's would.
     void ControlChanged(int id);
 
-    const std::string& HelpPage() const { return helpPage_; }
-
   private:
     struct RadioGroup {
         int firstId;

@@ -17,7 +17,6 @@ class CTidewarmView final : public wxView {
     void SetOutOfDate(bool outOfDate);
 
     wxTextCtrl* ReportControl() const { return text_; }
-    bool OutOfDate() const { return outOfDate_; }
 
   private:
     // Scrolls the report so that `line` is in view (at the top when the view is below it).

@@ -45,8 +45,6 @@ constexpr int kVersionDeepSoil = 20105;
 
 constexpr double kOldHeaterEfficiency = 0.8;
 
-constexpr int kDaysPerYear = 365;
-
 bool IsDayOfYear(int day) {
     return day >= 1 && day <= kDaysPerYear;
 }

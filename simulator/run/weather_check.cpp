@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "document.h"
+#include "helpers.h"
 #include "messages.h"
 #include "run_messages.h"
 #include "simulator_strings.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr int kDaysPerYear = 365;
-constexpr int kHoursPerDay = 24;
 constexpr double kMaxLatitude = 90;    // degrees
 constexpr double kMaxLongitude = 180;  // degrees
 

@@ -9,6 +9,7 @@
 #include "frontend_test_support.h"
 #include "month_masks.h"
 #include "number_entry.h"
+#include "number_text.h"
 #include "scoped_environment.h"
 #include "season_dates.h"
 
@@ -21,17 +22,17 @@ TEST(NumberEntry, TheWholeTextMustBeAFiniteNumberInEitherLanguage) {
         if (french) {
             ASSERT_TRUE(LoadFrenchStrings(TIDEWARM_RESOURCES_DIR "/TidewarmFra.str"));
         }
-        EXPECT_EQ(ParseNumber("12"), 12.0);
-        EXPECT_EQ(ParseNumber("12.5"), 12.5);
-        EXPECT_EQ(ParseNumber(" 12 "), 12.0);
-        EXPECT_EQ(ParseNumber("+3e2"), 300.0);
-        EXPECT_EQ(ParseNumber("12abc"), std::nullopt);
-        EXPECT_EQ(ParseNumber("12,5"), std::nullopt);
-        EXPECT_EQ(ParseNumber(""), std::nullopt);
-        EXPECT_EQ(ParseNumber("  "), std::nullopt);
-        EXPECT_EQ(ParseNumber("1e400"), std::nullopt);
-        EXPECT_EQ(ParseNumber("nan"), std::nullopt);
-        const std::optional<double> minusZero = ParseNumber("-0");
+        EXPECT_EQ(FiniteNumberFromText("12"), 12.0);
+        EXPECT_EQ(FiniteNumberFromText("12.5"), 12.5);
+        EXPECT_EQ(FiniteNumberFromText(" 12 "), 12.0);
+        EXPECT_EQ(FiniteNumberFromText("+3e2"), 300.0);
+        EXPECT_EQ(FiniteNumberFromText("12abc"), std::nullopt);
+        EXPECT_EQ(FiniteNumberFromText("12,5"), std::nullopt);
+        EXPECT_EQ(FiniteNumberFromText(""), std::nullopt);
+        EXPECT_EQ(FiniteNumberFromText("  "), std::nullopt);
+        EXPECT_EQ(FiniteNumberFromText("1e400"), std::nullopt);
+        EXPECT_EQ(FiniteNumberFromText("nan"), std::nullopt);
+        const std::optional<double> minusZero = FiniteNumberFromText("-0");
         ASSERT_TRUE(minusZero);
         EXPECT_EQ(*minusZero, 0.0);
         EXPECT_EQ(NumberEntryProblem("12"), std::nullopt);

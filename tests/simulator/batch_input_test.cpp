@@ -104,9 +104,10 @@ TEST(BatchInputReader, ValuesThatAreNotOfTheirKindAreRefused) {
         int line;
         const char* text;
     };
-    // Line 7 holds an integer, 11 a real; blanks around a value are allowed.
-    for (const Case& c : {Case{7, "5.5"}, Case{7, ""}, Case{7, "5 6"}, Case{11, "40 m2"},
-                          Case{11, "nan"}, Case{11, "inf"}, Case{4, "x"}, Case{22, "yes"}}) {
+    // Line 7 holds an integer, 11 a real; blanks around a value are allowed, and one sign.
+    for (const Case& c :
+         {Case{7, "5.5"}, Case{7, ""}, Case{7, "5 6"}, Case{7, "+-5"}, Case{11, "40 m2"},
+          Case{11, "+-40"}, Case{11, "nan"}, Case{11, "inf"}, Case{4, "x"}, Case{22, "yes"}}) {
         std::vector<std::string> broken = lines;
         broken[c.line - 1] = c.text;
         BatchInput read;
@@ -115,9 +116,11 @@ TEST(BatchInputReader, ValuesThatAreNotOfTheirKindAreRefused) {
         EXPECT_EQ(result.line, c.line) << c.text;
     }
     std::vector<std::string> padded = lines;
+    padded[6] = "+5";
     padded[10] = "  40.5 ";
     BatchInput read;
     ASSERT_EQ(Read(Join(padded), read).error, BatchInputError::kNone);
+    EXPECT_EQ(read.opensMonth, 5);
     EXPECT_EQ(read.poolArea, 40.5);
 }
 

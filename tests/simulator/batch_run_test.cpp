@@ -314,6 +314,9 @@ TEST_F(BatchRunTest, ResultFilesAreThoseOfThisRunOrNone) {
     }
 }
 
+// The windows module is built with the windows (TIDEWARM_GUI), a build without them has none.
+constexpr bool kWindowsBuilt = TIDEWARM_WINDOWS_BUILT;
+
 // The dynamic loader's list of the files it loads (LD_DEBUG=files) goes to standard error.
 constexpr char kListLoadedFiles[] = "LD_DEBUG=files";
 
@@ -322,22 +325,23 @@ bool Loaded(const Outcome& outcome, const std::string& library) {
 }
 
 // Without a display (none is given here) the windows cannot open; the data folder is ready
-// before they are tried, by the windows module.
+// before they are tried, by the windows module. A build without windows has no module to try:
+// it says so instead, after preparing the data folder all the same.
 TEST_F(BatchRunTest, InteractiveStartWithoutADisplayFailsAfterPreparingTheDataFolder) {
     fs::remove_all(dir_.path() / "Documents");
     const Outcome outcome = StartTidewarmPro(dir_.path(), "", "fr_FR.UTF-8", {kListLoadedFiles});
     EXPECT_EQ(outcome.exitCode, 2);
     // Said in the user's language.
-    EXPECT_NE(outcome.errors.find("Les fenêtres de TidewarmPro ont besoin d'un écran"),
-              std::string::npos);
+    const std::string said = kWindowsBuilt ? "Les fenêtres de TidewarmPro ont besoin d'un écran"
+                                           : "TidewarmPro n'a pas encore de fenêtre";
+    EXPECT_NE(outcome.errors.find(said), std::string::npos) << outcome.errors;
     EXPECT_TRUE(fs::is_directory(data_ / "Climate"));
     EXPECT_TRUE(fs::exists(data_ / "scl.err"));
-    // A build without wx has no windows module.
+    // The module is tried in either build; only one that has it loads wx.
     const std::string windows = std::string(TIDEWARM_BIN_DIR) + "/TidewarmProGui.so";
-    if (fs::exists(windows)) {
-        EXPECT_TRUE(Loaded(outcome, windows));
-        EXPECT_TRUE(Loaded(outcome, "libwx_gtk3u_core"));
-    }
+    EXPECT_TRUE(Loaded(outcome, windows));
+    EXPECT_EQ(fs::exists(windows), kWindowsBuilt);
+    EXPECT_EQ(Loaded(outcome, "libwx_gtk3u_core"), kWindowsBuilt);
 }
 
 // The front end starts a batch run for every simulation: it loads none of the windowing
@@ -353,6 +357,7 @@ TEST_F(BatchRunTest, BatchRunLoadsNoWindowingLibrary) {
         EXPECT_FALSE(Loaded(outcome, library)) << library;
 }
 
+#if TIDEWARM_WINDOWS_BUILT
 // A start without a display says why in one line and ends, before GTK could try one.
 TEST_F(BatchRunTest, InteractiveStartWithoutADisplaySaysSoInOneLine) {
     const Outcome outcome = StartTidewarmPro(dir_.path(), "");
@@ -361,6 +366,7 @@ TEST_F(BatchRunTest, InteractiveStartWithoutADisplaySaysSoInOneLine) {
               "Error: TidewarmPro's windows need a display, and none is set (DISPLAY): start it "
               "on the desktop, or with -batch to simulate without windows.\n");
 }
+#endif
 
 // A program file without its windows module beside it (a build without wx, or a module that
 // was not delivered) says how it can still be used and ends.

@@ -84,6 +84,8 @@ TEST_F(FieldExchange, IntegerRangeMessageAndMalformedNumbers) {
     EXPECT_EQ(SaveDialog(dialog, Texts({{10, "2.5"}})).message, "Please enter an integer.");
     EXPECT_EQ(SaveDialog(dialog, Texts({{10, ""}})).message, "Please enter an integer.");
     EXPECT_EQ(SaveDialog(dialog, Texts({{10, "99999999999"}})).message, "Please enter an integer.");
+    EXPECT_EQ(SaveDialog(dialog, Texts({{10, "+-5"}})).message, "Please enter an integer.");
+    EXPECT_EQ(SaveDialog(dialog, Texts({{11, "+-0.5"}})).message, "Please enter a number.");
     EXPECT_EQ(SaveDialog(dialog, Texts({{11, "0.5x"}})).message, "Please enter a number.");
     EXPECT_EQ(SaveDialog(dialog, Texts({{11, "nan"}})).message, "Please enter a number.");
     EXPECT_EQ(SaveDialog(dialog, Texts({{11, "inf"}})).message, "Please enter a number.");

@@ -6,6 +6,7 @@
 #include "frontend_strings.h"
 #include "help_pages.h"
 #include "number_entry.h"
+#include "number_text.h"
 #include "record_fields.h"
 #include "user_interface.h"
 #include "wx_text.h"
@@ -112,7 +113,7 @@ void ObjectDialog::ReserveUnitWidths() {
 void ObjectDialog::ReadChangedNumbers() {
     for (NumberField& field : numbers_) {
         if (!field.changed) continue;
-        if (const auto shown = ParseNumber(FromWx(field.edit->GetValue()))) {
+        if (const auto shown = FiniteNumberFromText(FromWx(field.edit->GetValue()))) {
             *field.value = field.conversion().Stored(*shown, units_);
             field.changed = false;
         }

@@ -26,7 +26,6 @@ class ObjectDialog : public wxDialog {
     wxTextCtrl& NameEdit() { return *name_; }
     // The number edits in the order of the dialog's checks (object_data.h).
     wxTextCtrl& NumberEdit(int field) { return *numbers_.at(static_cast<std::size_t>(field)).edit; }
-    std::size_t NumberCount() const { return numbers_.size(); }
     // The values as the dialog holds them (SI).
     virtual ObjectData Values() const = 0;
 
