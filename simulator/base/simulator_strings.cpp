@@ -40,6 +40,8 @@ constexpr StringEntry kEnglish[] = {
     {kStrUnreadProjectLine, "File %s, line %d."},
     {kStrProjectLinesRefused, "File %s, lines %d to %d: %s"},
     {kStrProjectValueRefused, "the value %s is refused. %s"},
+    {kStrNewerFormatVersion,
+     "the file's format version is %u; this program reads versions up to %u."},
     {kStrWeatherFileTooShort,
      "Weather file %s is too short: it holds %lld bytes, a whole year needs %lld."},
     {kStrWeatherLatitudeOutOfRange,

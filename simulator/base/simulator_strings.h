@@ -41,6 +41,7 @@ enum SimulatorString : int {
     kStrProjectLineRefused = 34470,
     kStrProjectLinesRefused = 34471,
     kStrProjectValueRefused = 34472,
+    kStrNewerFormatVersion = 34473,
     kStrWeatherFileTooShort = 34431,
     kStrWeatherLatitudeOutOfRange = 34432,
     kStrWeatherLongitudeOutOfRange = 34433,

@@ -233,7 +233,9 @@ TEST_F(LoadBatchInputTest, EachFailureIsShownAndNothingIsSaved) {
     messages_.shown.clear();
     EXPECT_EQ(doc.LoadBatchInput(), 0);
     ASSERT_EQ(messages_.shown.size(), 1u);
-    EXPECT_EQ(messages_.shown[0], "Invalid opening or closing date in file 'Tidewarm.tmp'.");
+    EXPECT_EQ(messages_.shown[0],
+              "Invalid opening or closing date in file 'Tidewarm.tmp'.\nLine 8 of Tidewarm.tmp: "
+              "opening day \"30\" is outside the allowed range (1 to 28).");
 
     input_ = test::SampleBatchInput(weather_);
     input_.poolType = PoolType::ResidentialAboveGround;
