@@ -18,10 +18,6 @@ namespace {
 constexpr double kNoUpperBound = 1e300;
 constexpr BatchLimit kReferenceRunLimit{"reference-run flag",
                                         "indicateur de simulation comparative", "", 0, 1};
-constexpr BatchLimit kOpeningMonthLimit{"opening month", "mois d'ouverture", "", 1, 12};
-constexpr BatchLimit kOpeningDayLimit{"opening day", "jour d'ouverture", "", 1, 31};
-constexpr BatchLimit kClosingMonthLimit{"closing month", "mois de fermeture", "", 1, 12};
-constexpr BatchLimit kClosingDayLimit{"closing day", "jour de fermeture", "", 1, 31};
 constexpr BatchLimit kPoolAreaLimit{"pool area", "surface de la piscine", "m2",
                                     kPoolSurfaceRange.min, kPoolSurfaceRange.max};
 constexpr BatchLimit kShadingLimit{"shading", "ombrage", "%", 100 * kFractionRange.min,
@@ -82,6 +78,15 @@ constexpr BatchLimit kBlanketPropertyLimit{"blanket property", "propriété de l
                                            kFractionRange.min, kFractionRange.max};
 constexpr BatchLimit kBlanketInsulationLimit{"blanket insulation", "isolation de la couverture",
                                              "m2 K/W", 0, kNoUpperBound};
+// A date of the season: its month, then its day, whose maximum is the month's length.
+struct DateLimits {
+    BatchLimit month;
+    BatchLimit day;
+};
+constexpr DateLimits kOpeningDateLimits{{"opening month", "mois d'ouverture", "", 1, 12},
+                                        {"opening day", "jour d'ouverture", "", 1, 31}};
+constexpr DateLimits kClosingDateLimits{{"closing month", "mois de fermeture", "", 1, 12},
+                                        {"closing day", "jour de fermeture", "", 1, 31}};
 
 BatchInputResult Fault(BatchInputError error, int line, const std::string& text = {}) {
     BatchInputResult result;
@@ -140,6 +145,11 @@ class LineReader {
     // The first refusal, or kNone.
     const BatchInputResult& Refused() const { return refused_; }
     void Refuse(BatchInputError error) { refused_ = Fault(error, line_, text_); }
+    // A value of a date refused for its range is a date the year does not have.
+    void RefuseDate() {
+        if (refused_.error == BatchInputError::kValueOutOfRange)
+            refused_.error = BatchInputError::kSeasonDate;
+    }
 
   private:
     std::istream& in_;
@@ -159,11 +169,6 @@ BatchLimit AtLeast(BatchLimit limit, double min) {
 BatchLimit AtMost(BatchLimit limit, double max) {
     limit.max = std::min(limit.max, max);
     return limit;
-}
-
-// The days of `month`, read before within 1..12, in the 365-day year of a season.
-BatchLimit DaysOf(const BatchLimit& limit, int month) {
-    return AtMost(limit, DaysInMonth(month, 0));
 }
 
 // The file's lines after the pool type, in their order, each with its limit: the one
@@ -213,10 +218,8 @@ bool OptionalLines(Lines& lines, int& selector, Block& block, BlockLines blockLi
 template <class Lines>
 bool RunLines(Lines& lines, BatchInput& in) {
     return lines.Int(in.referenceRun, kReferenceRunLimit) && lines.Path(in.weatherFile) &&
-           lines.Int(in.opensMonth, kOpeningMonthLimit) &&
-           lines.Int(in.opensDay, DaysOf(kOpeningDayLimit, in.opensMonth)) &&
-           lines.Int(in.closesMonth, kClosingMonthLimit) &&
-           lines.Int(in.closesDay, DaysOf(kClosingDayLimit, in.closesMonth)) &&
+           lines.Date(in.opensMonth, in.opensDay, kOpeningDateLimits) &&
+           lines.Date(in.closesMonth, in.closesDay, kClosingDateLimits) &&
            lines.Real(in.poolArea, kPoolAreaLimit) && lines.Real(in.shading, kShadingLimit) &&
            lines.Real(in.sunnyDayMinAirTemp, kAirTemperatureLimit) &&
            lines.Real(in.cloudyDayMinAirTemp, kAirTemperatureLimit) &&
@@ -239,6 +242,12 @@ class LineParser {
     bool Int(int& value) { return r_.Value(value); }
     bool Int(int& value, const BatchLimit& limit) { return r_.Value(value, limit); }
     bool Real(double& value, const BatchLimit& limit) { return r_.Value(value, limit); }
+    // A month and a day on lines of their own; a date the year does not have is refused at the
+    // line of the month or of the day, with the range it broke.
+    bool Date(int& month, int& day, const DateLimits& limits) {
+        return DatePart(month, limits.month) &&
+               DatePart(day, AtMost(limits.day, DaysInMonth(month, 0)));
+    }
     // The weather path, trimmed: it must be given, and fit in a file name.
     bool Path(std::string& path) {
         if (!r_.TrimmedText(path)) return false;
@@ -248,6 +257,12 @@ class LineParser {
     }
 
   private:
+    bool DatePart(int& value, const BatchLimit& limit) {
+        if (r_.Value(value, limit)) return true;
+        r_.RefuseDate();
+        return false;
+    }
+
     LineReader& r_;
 };
 
@@ -260,6 +275,7 @@ class LineWriter {
         text_ += std::to_string(value) + "\n";
         return true;
     }
+    bool Date(int month, int day, const DateLimits&) { return Int(month) && Int(day); }
     bool Real(double value, const BatchLimit&) {
         text_ += NumberText(value) + "\n";
         return true;
@@ -335,6 +351,7 @@ std::string BatchInputProblem(const BatchInputResult& result, Language language)
                              (inFrench ? " de " : " of ") + std::string(kBatchInputFileName) + ": ";
     switch (result.error) {
         case BatchInputError::kValueOutOfRange:
+        case BatchInputError::kSeasonDate:
             return line + (inFrench ? result.limit.french : result.limit.name) + " \"" +
                    result.text + "\"" +
                    (inFrench ? " hors des limites permises (" : " is outside the allowed range (") +

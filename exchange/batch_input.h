@@ -100,8 +100,8 @@ enum class BatchInputError {
     kNone,
     kUnreadableLine,    // a line missing, or not holding a value of its kind
     kPoolType,          // pool type outside 0..3
-    kValueOutOfRange,   // a value outside its limit (`limit`, `text`): a date of the season
-                        // that does not exist too
+    kSeasonDate,        // an opening or closing date that does not exist (`limit`, `text`)
+    kValueOutOfRange,   // a value outside its limit (`limit`, `text`)
     kNoWeatherFile,     // an empty weather path
     kWeatherPathLength  // a weather path longer than a file name may be
 };
@@ -109,9 +109,10 @@ enum class BatchInputError {
 struct BatchInputResult {
     BatchInputError error = BatchInputError::kNone;
     int line = 0;                        // the line at fault, from 1
-    std::string text;                    // the value as written (kValueOutOfRange)
-    BatchLimit limit{"", "", "", 0, 0};  // the limit it broke, with a minimum that may come from
-                                         // another value (kValueOutOfRange)
+    std::string text;                    // the value as written (kValueOutOfRange, kSeasonDate)
+    BatchLimit limit{"", "", "", 0, 0};  // the limit it broke, with a minimum or maximum that
+                                         // may come from another value (kValueOutOfRange,
+                                         // kSeasonDate: a day's maximum is its month's length)
 };
 
 // The message that names what is wrong with a refused batch input, in English or French, for

@@ -4,6 +4,8 @@
 #include <exception>
 #include <string>
 
+#include "string_table.h"
+
 namespace {
 
 // A process-wide service: the one installed, else the default.
@@ -32,9 +34,11 @@ Installed<Progress> g_progress(g_noProgress);
 }  // namespace
 
 void StandardErrorSink::Show(std::string_view text, MessageKind kind) {
+    // The kind is said in the language of the texts in force, as the message itself is.
+    const bool french = FrenchStringsLoaded();
     std::string line;
-    if (kind == MessageKind::Warning) line = "Warning: ";
-    if (kind == MessageKind::Error) line = "Error: ";
+    if (kind == MessageKind::Warning) line = french ? "Avertissement : " : "Warning: ";
+    if (kind == MessageKind::Error) line = french ? "Erreur : " : "Error: ";
     line.append(text);
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), stderr);

@@ -20,7 +20,7 @@ class MessageSink {
 };
 
 // Writes each message as one line on standard error, warnings and errors with their kind first
-// ("Warning: ", "Error: ").
+// ("Warning: ", "Error: "; "Avertissement : ", "Erreur : " while the French texts are in force).
 class StandardErrorSink final : public MessageSink {
   public:
     void Show(std::string_view text, MessageKind kind) override;

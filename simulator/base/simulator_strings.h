@@ -23,6 +23,7 @@ enum SimulatorString : int {
     kStrNewerFileVersion = 34017,
     // Batch input refused before anything is simulated.
     kStrBatchInputLine = 34400,
+    kStrInvalidSeasonDate = 34401,
     kStrCannotOpenBatchWeather = 34403,
     kStrBatchRunFailed = 34404,
     kStrAnotherSimulation = 34460,
@@ -40,6 +41,7 @@ enum SimulatorString : int {
     kStrProjectLineRefused = 34470,
     kStrProjectLinesRefused = 34471,
     kStrProjectValueRefused = 34472,
+    kStrNewerFormatVersion = 34473,
     kStrWeatherFileTooShort = 34431,
     kStrWeatherLatitudeOutOfRange = 34432,
     kStrWeatherLongitudeOutOfRange = 34433,

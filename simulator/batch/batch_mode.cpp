@@ -34,6 +34,10 @@ void ShowBatchInputError(const BatchInputResult& result) {
         case BatchInputError::kPoolType:
             ShowMessage(LoadResString(kStrInvalidPoolType));
             return;
+        case BatchInputError::kSeasonDate:
+            ShowMessage(LoadResString(kStrInvalidSeasonDate) + "\n" +
+                        BatchInputProblem(result, Language::English));
+            return;
         case BatchInputError::kValueOutOfRange:
         case BatchInputError::kNoWeatherFile:
         case BatchInputError::kWeatherPathLength:
@@ -76,7 +80,7 @@ int CTidewarmDoc::LoadBatchInput() {
         return 0;
     }
     if (ReadProject(project, {templateName, RefusedProjectValue}) != 0) {
-        ShowMessage(ProjectReadFailure(kStrCannotReadTemplate, templateName, *this));
+        ShowProjectReadFailure(kStrCannotReadTemplate, templateName, *this);
         return 0;
     }
     if (result.error != BatchInputError::kNone) {

@@ -1,6 +1,22 @@
 #include "report_printout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "text_output.h"
+#include "wx_text.h"
+
+namespace {
+
+// Characters of the monospace font in `dc` that a line `width` logical units wide holds.
+std::size_t CharactersPerLine(wxDC& dc, int width) {
+    constexpr int kSample = 100;  // characters measured together, so rounding does not add up
+    const double advance = dc.GetTextExtent(wxString('M', kSample)).x / double(kSample);
+    return advance > 0 ? static_cast<std::size_t>(std::floor(width / advance)) : 1;
+}
+
+}  // namespace
 
 wxFont ReportFont(bool italic) {
     return wxFont(wxFontInfo(9).Family(wxFONTFAMILY_TELETYPE).Italic(italic));
@@ -21,9 +37,14 @@ wxRect CReportPrintout::PreparePage() {
 
 void CReportPrintout::OnPreparePrinting() {
     const wxRect area = PreparePage();
+    const std::size_t width = CharactersPerLine(*GetDC(), area.width);
+    printedLines_.clear();
+    for (const wxString& line : lines_)
+        for (const std::string& piece : WrapLine(FromWx(line), width))
+            printedLines_.push_back(ToWx(piece));
     const int lineHeight = std::max(1, GetDC()->GetCharHeight());
     linesPerPage_ = std::max(1, area.height / lineHeight);
-    const int lineCount = std::max(1, static_cast<int>(lines_.size()));
+    const int lineCount = std::max(1, static_cast<int>(printedLines_.size()));
     pageCount_ = (lineCount + linesPerPage_ - 1) / linesPerPage_;
 }
 
@@ -39,8 +60,9 @@ bool CReportPrintout::OnPrintPage(int page) {
     const int lineHeight = dc.GetCharHeight();
     const auto first = static_cast<std::size_t>((page - 1) * linesPerPage_);
     const std::size_t end =
-        std::min(lines_.size(), first + static_cast<std::size_t>(linesPerPage_));
+        std::min(printedLines_.size(), first + static_cast<std::size_t>(linesPerPage_));
     int y = area.y;
-    for (std::size_t i = first; i < end; ++i, y += lineHeight) dc.DrawText(lines_[i], area.x, y);
+    for (std::size_t i = first; i < end; ++i, y += lineHeight)
+        dc.DrawText(printedLines_[i], area.x, y);
     return true;
 }

@@ -1,5 +1,6 @@
 // Printing of a project's report: its lines in the view's font, as many to a page as the page
-// holds within the margins of the page set-up.
+// holds within the margins of the page set-up, a line longer than the page is wide continued on
+// the lines below it.
 #pragma once
 
 #include <vector>
@@ -24,7 +25,8 @@ class CReportPrintout final : public wxPrintout {
     // the area the lines fill.
     wxRect PreparePage();
 
-    wxArrayString lines_;
+    wxArrayString lines_;                 // the report's
+    std::vector<wxString> printedLines_;  // the report's, wrapped to the page's width
     wxFont font_;
     wxPageSetupDialogData pageSetup_;
     int linesPerPage_ = 1;

@@ -126,8 +126,10 @@ class CTidewarmDoc {
     // after a message that names the file, the block's lines and the check's problem.
     [[nodiscard]] virtual int WriteProject(std::ostream& out);
     [[nodiscard]] virtual int ReadProject(std::istream& in, const ProjectFileCheck& check = {});
-    // The line at which the last ReadProject that failed stopped (from 1).
+    // The line at which the last ReadProject that failed stopped (from 1), and whether it
+    // refused a file of a newer format (its message then names the file, line 1 and the version).
     int UnreadLine() const { return unreadLine_; }
+    bool NewerFormatRefused() const { return newerFormatRefused_; }
 
     // Batch mode. RunBatch loads the batch input and runs it; when either fails, nothing of the
     // run is kept: the monthly result file is deleted. Returns 0 on success, 1 on failure.
@@ -326,6 +328,7 @@ class CTidewarmDoc {
 
   private:
     int unreadLine_ = 0;
+    bool newerFormatRefused_ = false;
 
     void NameComponents();
     // Steps of SetDefaults, each a part of the plant with its components.
@@ -465,10 +468,10 @@ inline constexpr char kReportExtension[] = ".lis";
 // new as the project.
 std::unique_ptr<CTidewarmDoc> LoadProjectFile(const std::string& path,
                                               const ProjectValueCheck& refusedValue = {});
-// The message of a project file (or template) `fileName` that `document` could not read: the
-// text `textId` ("I/O Error. Cannot read from file.") and the file and line where reading stopped.
-std::string ProjectReadFailure(int textId, const std::string& fileName,
-                               const CTidewarmDoc& document);
+// Shows why `document` could not read the project file (or template) `fileName`: the text
+// `textId` ("I/O Error. Cannot read from file.") and the file and line where reading stopped;
+// nothing more after the refusal of a newer format, whose own message said it all.
+void ShowProjectReadFailure(int textId, const std::string& fileName, const CTidewarmDoc& document);
 // Whether the file starts as a project does ("Tidewarm"), whatever its name: the batch
 // templates are projects too.
 [[nodiscard]] bool IsProjectFile(const std::string& path);

@@ -93,6 +93,18 @@ class BlockCheck {
         : document_(document), check_(check), in_(in), lines_(lines) {}
 
     bool Refused() const { return refused_; }
+    bool NewerFormatRefused() const { return newerFormat_; }
+
+    // Refuses a file of a newer format than this program writes, with the version found on its
+    // first line: the one message of its refusal.
+    void RefuseNewerFormat(unsigned formatVersion) {
+        constexpr int kHeaderLine = 1;
+        ShowMessage(LoadResString(kStrNewerFileVersion) + "\n" +
+                    FormatResString(kStrProjectLineRefused, check_.fileName, kHeaderLine,
+                                    FormatResString(kStrNewerFormatVersion, formatVersion,
+                                                    CTidewarmDoc::kFormatVersion)));
+        newerFormat_ = true;
+    }
 
     // Ends the block read since the last call.
     void operator()() {
@@ -117,6 +129,7 @@ class BlockCheck {
     const LineCountingBuffer& lines_;
     int firstLine_ = 1;
     bool refused_ = false;
+    bool newerFormat_ = false;
 };
 
 // Reads the heater line of files before the heater had a record of its own: set point and the
@@ -323,7 +336,7 @@ int ReadProjectBlocks(CTidewarmDoc& document, std::istream& in, BlockCheck& bloc
     in >> formatVersion >> componentVersion >> SkipLine;
     if (in.fail()) return 1;
     if (formatVersion > CTidewarmDoc::kFormatVersion) {
-        ShowMessage(LoadResString(kStrNewerFileVersion));
+        block.RefuseNewerFormat(formatVersion);
         return 1;
     }
     block();
@@ -410,13 +423,15 @@ int CTidewarmDoc::ReadProject(std::istream& file, const ProjectFileCheck& check)
     // A refused block was read whole: its last line is named; any other fault stops within the
     // line after the lines taken.
     unreadLine_ = block.Refused() ? lines.LinesTaken() : lines.LinesTaken() + 1;
+    newerFormatRefused_ = block.NewerFormatRefused();
     return result;
 }
 
-std::string ProjectReadFailure(int textId, const std::string& fileName,
-                               const CTidewarmDoc& document) {
-    return LoadResString(textId) + "\n" +
-           FormatResString(kStrUnreadProjectLine, fileName, document.UnreadLine());
+void ShowProjectReadFailure(int textId, const std::string& fileName, const CTidewarmDoc& document) {
+    // The refusal of a newer format said where and why already.
+    if (document.NewerFormatRefused()) return;
+    ShowMessage(LoadResString(textId) + "\n" +
+                FormatResString(kStrUnreadProjectLine, fileName, document.UnreadLine()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -456,7 +471,7 @@ std::unique_ptr<CTidewarmDoc> LoadProjectFile(const std::string& path,
     }
     auto document = std::make_unique<CTidewarmDoc>();
     if (document->ReadProject(file, {path, refusedValue}) != 0) {
-        ShowMessage(ProjectReadFailure(kStrCannotReadProject, path, *document));
+        ShowProjectReadFailure(kStrCannotReadProject, path, *document);
         return nullptr;
     }
     document->SetResultsOutOfDate(ReportOutOfDate(path));

@@ -21,11 +21,12 @@
 
 namespace gui_test {
 
-void WriteProject(const std::filesystem::path& path, int days) {
-    ASSERT_TRUE(synthetic::WriteZefirFile("weather.zfw", synthetic::WeatherYear{}));
+void WriteProject(const std::filesystem::path& path, int days,
+                  const std::filesystem::path& weatherFile) {
+    ASSERT_TRUE(synthetic::WriteZefirFile(weatherFile, synthetic::WeatherYear{}));
     CTidewarmDoc project;
     project.WeatherSource = kWeatherBinary;
-    project.binaryWeatherReader.SetFileName("weather.zfw");
+    project.binaryWeatherReader.SetFileName(weatherFile.c_str());
     project.sun.SetParameters(45.5 * std::numbers::pi / 180, 0, 0, 0);
     project.StartDay = 172;
     project.NumDays = days;

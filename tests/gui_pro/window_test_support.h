@@ -10,9 +10,10 @@
 
 namespace gui_test {
 
-// Writes a project that simulates `days` summer days on a generated weather file of the
-// current folder, as `path`.
-void WriteProject(const std::filesystem::path& path, int days = 10);
+// Writes a project that simulates `days` summer days on a generated weather file, by default
+// of the current folder, as `path`.
+void WriteProject(const std::filesystem::path& path, int days = 10,
+                  const std::filesystem::path& weatherFile = "weather.zfw");
 
 // The project that the application's command line names, in the data folder, and how many
 // projects were open once the application had started.

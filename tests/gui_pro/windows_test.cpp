@@ -1,6 +1,7 @@
 // TidewarmPro's windows under a virtual display: the main frame, a project's window and its
 // report, the enable rules of the input commands, Simulate and Save with their failures, the
 // print preview, the splash and progress windows.
+#include <gtk/gtk.h>
 #include <unistd.h>
 #include <wx/display.h>
 #include <wx/msgdlg.h>
@@ -10,6 +11,7 @@
 #include <wx/html/helpfrm.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +26,7 @@
 #include "input_commands.h"
 #include "input_window.h"
 #include "main_frame.h"
+#include "pool_dialogs.h"
 #include "program_folders.h"
 #include "program_language.h"
 #include "project_document.h"
@@ -443,9 +446,37 @@ TEST(MainFrame, FitsTheWorkAreaOfItsScreen) {
     EXPECT_TRUE(area.Contains(frame.GetStatusBar()->GetScreenRect()));
 }
 
-// The italic font of an out-of-date report is applied after an input dialog's OK: the report
-// stays where it was, its first lines in view.
-TEST(OpenedProject, OutOfDateFontKeepsTheReportWhereItWas) {
+namespace {
+
+// What the screen shows in `area`, read from the display itself: nothing of the program runs
+// meanwhile, so it shows what the program drew up to now.
+wxImage ScreenPixels(const wxRect& area) {
+    GdkPixbuf* shown = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), area.x, area.y,
+                                                  area.width, area.height);
+    wxImage image(area.width, area.height);
+    const int stride = gdk_pixbuf_get_rowstride(shown);
+    const int channels = gdk_pixbuf_get_n_channels(shown);
+    const guchar* pixels = gdk_pixbuf_get_pixels(shown);
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x) {
+            const guchar* pixel = pixels + y * stride + x * channels;
+            image.SetRGB(x, y, pixel[0], pixel[1], pixel[2]);
+        }
+    g_object_unref(shown);
+    return image;
+}
+
+bool SamePixels(const wxImage& a, const wxImage& b) {
+    return a.GetSize() == b.GetSize() &&
+           std::equal(a.GetData(), a.GetData() + 3 * a.GetWidth() * a.GetHeight(), b.GetData());
+}
+
+}  // namespace
+
+// An input dialog's OK that changes the project shows the report in italics at once: the screen
+// shows it so before the program handles any other event. The report stays where it was, its
+// first lines in view.
+TEST(OpenedProject, AChangingOkShowsTheReportItalicAtOnceWhereItWas) {
     if (wxSplashScreen* splash = TheApp().Splash()) splash->Destroy();
     test::ScopedTempDir folder;
     const fs::path path = folder.path() / "pool.tdw";
@@ -458,16 +489,32 @@ TEST(OpenedProject, OutOfDateFontKeepsTheReportWhereItWas) {
         return line;
     };
     PumpUntil([&] { return report.IsShownOnScreen() && topLine() == 0; }, 3000);
+    PumpUntil([] { return false; }, 500);  // drawn
     ASSERT_EQ(topLine(), 0);
     ASSERT_FALSE(ShownInItalics(*project));
+    // The first lines, under the dialog while it is open.
+    const wxRect firstLines(report.GetScreenRect().GetPosition() + report.FromDIP(wxPoint(2, 2)),
+                            report.FromDIP(wxSize(120, 40)));
+    const wxImage upright = ScreenPixels(firstLines);
 
     gui_test::ModalWatch watch;
     gui_test::InputScript script;
-    script.Then([&watch] { return watch.Open<CInputWindow>() != nullptr; },
-                [&watch] { gui_test::ClickOn(*watch.Open<CInputWindow>()->FindWindow(wxID_OK)); });
-    EXPECT_TRUE(script.RunWith([&] { SendCommand(ProjectFrame(*project), kCmdConfigure); }));
+    script
+        .Then([&watch] { return watch.Open<CInputWindow>() != nullptr; },
+              [&watch] {
+                  gui_test::TypeInto(
+                      *watch.Open<CInputWindow>()->FindWindow(CPoolDesignDlg::kVolume), "80");
+              })
+        .Then([] { return true; },
+              [&watch] { gui_test::ClickOn(*watch.Open<CInputWindow>()->FindWindow(wxID_OK)); });
+    EXPECT_TRUE(script.RunWith([&] { SendCommand(ProjectFrame(*project), kCmdPoolDesignData); }));
+    const wxImage atOnce = ScreenPixels(firstLines);
+    EXPECT_DOUBLE_EQ(project->Project().pool.GetVolume(), 80);
     EXPECT_TRUE(ShownInItalics(*project));
     PumpUntil([] { return false; }, 500);  // the control laid out in its new font
+    const wxImage italic = ScreenPixels(firstLines);
+    EXPECT_FALSE(SamePixels(italic, upright));
+    EXPECT_TRUE(SamePixels(atOnce, italic)) << "the report was drawn in italics only later";
     EXPECT_EQ(topLine(), 0);
     EXPECT_EQ(report.GetInsertionPoint(), 0);
     Close(project);

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "string_table.h"
+#include "test_support.h"
+
 namespace {
 
 class CountingSink : public MessageSink {
@@ -20,6 +23,21 @@ TEST(MessageSink, StandardErrorByDefaultOneLinePerMessage) {
     ShowMessage("Done", MessageKind::Information);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
               "Error: Cannot open file 'tidewarm.tmp'.\nWarning: Two\nlines\nDone\n");
+}
+
+// With the French texts in force, the kind of a message is French too.
+TEST(MessageSink, StandardErrorSaysTheKindInTheLanguageOfTheTexts) {
+    test::ScopedTempDir dir;
+    test::WriteFile("French.str", "1\tun\n");
+    ASSERT_TRUE(LoadFrenchStrings("French.str"));
+    ::testing::internal::CaptureStderr();
+    ShowMessage("Les fenêtres ont besoin d'un écran.");
+    ShowMessage("Attention.", MessageKind::Warning);
+    DropFrenchStrings();
+    ShowMessage("Back in English.");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Erreur : Les fenêtres ont besoin d'un écran.\nAvertissement : Attention.\n"
+              "Error: Back in English.\n");
 }
 
 TEST(MessageSink, SetterReplacesAndRestores) {

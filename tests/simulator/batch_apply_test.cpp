@@ -234,7 +234,8 @@ TEST_F(LoadBatchInputTest, EachFailureIsShownAndNothingIsSaved) {
     EXPECT_EQ(doc.LoadBatchInput(), 0);
     ASSERT_EQ(messages_.shown.size(), 1u);
     EXPECT_EQ(messages_.shown[0],
-              "Line 8 of Tidewarm.tmp: opening day \"30\" is outside the allowed range (1 to 28).");
+              "Invalid opening or closing date in file 'Tidewarm.tmp'.\nLine 8 of Tidewarm.tmp: "
+              "opening day \"30\" is outside the allowed range (1 to 28).");
 
     input_ = test::SampleBatchInput(weather_);
     input_.poolType = PoolType::ResidentialAboveGround;

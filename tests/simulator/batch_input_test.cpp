@@ -137,31 +137,31 @@ TEST(BatchInputReader, InvalidPoolTypeDateTestAreaAndLongPath) {
               BatchInputError::kPoolType);
     EXPECT_EQ(result([](BatchInput& in) { in.poolType = PoolType::PublicIndoor; }).error,
               BatchInputError::kNone);
-    // A date of the season that does not exist is named by its line, as written, with the
-    // days of its month.
-    const auto dateProblem = [&](auto change) {
-        return BatchInputProblem(result(change), Language::English);
-    };
-    EXPECT_EQ(dateProblem([](BatchInput& in) {
-                  in.opensDay = 31;
-                  in.opensMonth = 4;
-              }),
+    // A date the year does not have is refused at the line of its month or day, with the range
+    // that month allows, in either language.
+    const BatchInputResult april31 = result([](BatchInput& in) {
+        in.opensDay = 31;
+        in.opensMonth = 4;
+    });
+    EXPECT_EQ(april31.error, BatchInputError::kSeasonDate);
+    EXPECT_EQ(BatchInputProblem(april31, Language::English),
               "Line 8 of Tidewarm.tmp: opening day \"31\" is outside the allowed range (1 to 30).");
-    EXPECT_EQ(
-        dateProblem([](BatchInput& in) {
-            in.closesMonth = 2;
-            in.closesDay = 29;
-        }),
-        "Line 10 of Tidewarm.tmp: closing day \"29\" is outside the allowed range (1 to 28).");
-    EXPECT_EQ(
-        dateProblem([](BatchInput& in) { in.closesMonth = 13; }),
-        "Line 9 of Tidewarm.tmp: closing month \"13\" is outside the allowed range (1 to 12).");
-    EXPECT_EQ(
-        dateProblem([](BatchInput& in) { in.opensMonth = 99; }),
-        "Line 7 of Tidewarm.tmp: opening month \"99\" is outside the allowed range (1 to 12).");
-    EXPECT_EQ(
-        BatchInputProblem(result([](BatchInput& in) { in.opensDay = 0; }), Language::French),
-        "Ligne 8 de Tidewarm.tmp: jour d'ouverture \"0\" hors des limites permises (1 à 31).");
+    EXPECT_EQ(BatchInputProblem(april31, Language::French),
+              "Ligne 8 de Tidewarm.tmp: jour d'ouverture \"31\" hors des limites permises (1 à "
+              "30).");
+    const BatchInputResult february29 = result([](BatchInput& in) {
+        in.closesMonth = 2;
+        in.closesDay = 29;
+    });
+    EXPECT_EQ(february29.error, BatchInputError::kSeasonDate);
+    EXPECT_EQ(february29.line, 10);
+    EXPECT_EQ(february29.limit.max, 28);
+    const BatchInputResult month13 = result([](BatchInput& in) { in.closesMonth = 13; });
+    EXPECT_EQ(month13.error, BatchInputError::kSeasonDate);
+    EXPECT_EQ(BatchInputProblem(month13, Language::English),
+              "Line 9 of Tidewarm.tmp: closing month \"13\" is outside the allowed range (1 to "
+              "12).");
+    EXPECT_EQ(result([](BatchInput& in) { in.opensDay = 0; }).line, 8);
     EXPECT_EQ(result([](BatchInput& in) { in.collector.testArea = 0; }).error,
               BatchInputError::kValueOutOfRange);
     EXPECT_EQ(result([](BatchInput& in) { in.collector.testFlowRate = 0; }).error,

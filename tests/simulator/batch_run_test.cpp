@@ -215,7 +215,8 @@ TEST_F(BatchRunTest, BrokenInputSimulatesNothingAndDeletesTheMonthlyFile) {
         {"unreadable", file(11, "forty"), "Line 11 is missing"},
         {"pool type", file(4, "7"), "Invalid pool type."},
         {"date", file(8, "31") /* 31 June */,
-         "Line 8 of Tidewarm.tmp: opening day \"31\" is outside the allowed range (1 to 30)."},
+         "Invalid opening or closing date in file 'Tidewarm.tmp'.\nLine 8 of Tidewarm.tmp: "
+         "opening day \"31\" is outside the allowed range (1 to 30)."},
         {"test area", file(24, "0"), "Line 24 of Tidewarm.tmp: collector test area \"0\""},
         {"pool area", file(11, "0"), "Line 11 of Tidewarm.tmp: pool area \"0\""},
         {"weather", file(6, weather_ + ".old"), "Cannot open weather file"},
@@ -427,6 +428,15 @@ TEST_F(BatchRunTest, AFailedRunLeavesNoEarlierReportNorTemporary) {
         EXPECT_FALSE(name.ends_with(".part")) << name;
         EXPECT_NE(name, "Tidewarm.lis");
     }
+}
+
+// A French start without a display says so in French, from the message's first word on.
+TEST_F(BatchRunTest, AFrenchStartWithoutADisplaySaysSoWhollyInFrench) {
+    const Outcome outcome = StartTidewarmPro(dir_.path(), "", "fr_FR.UTF-8");
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.errors,
+              "Erreur : Les fenêtres de TidewarmPro ont besoin d'un écran, et aucun n'est défini "
+              "(DISPLAY) : lancez-le sur le bureau, ou avec -batch pour simuler sans fenêtre.\n");
 }
 
 }  // namespace

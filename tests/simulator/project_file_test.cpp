@@ -55,16 +55,36 @@ TEST_F(ProjectFileTest, FileLayoutLineByLine) {
     EXPECT_EQ(lines.size(), 50u);
 }
 
-TEST_F(ProjectFileTest, NewerFormatRefusedWithItsMessage) {
+// A file of a newer format is refused in one message that names its first line and the
+// version found there, in the language in force; a document being read keeps its values.
+TEST_F(ProjectFileTest, NewerFormatRefusedInOneMessageNamingItsLineAndVersion) {
     CTidewarmDoc doc;
     std::string text = Written(doc);
     text.replace(0, text.find('\n'), "Tidewarm 30001 20002");
     CTidewarmDoc copy;
     copy.StartDay = 77;
     EXPECT_EQ(ReadText(copy, text), 1);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0], "File is from newer version of Tidewarm. Cannot load file.");
     EXPECT_EQ(copy.StartDay, 77);
+    EXPECT_TRUE(copy.NewerFormatRefused());
+
+    test::WriteFile("pool.tdw", text);
+    messages.shown.clear();
+    EXPECT_EQ(LoadProjectFile("pool.tdw"), nullptr);
+    EXPECT_EQ(messages.shown,
+              std::vector<std::string>{
+                  "File is from newer version of Tidewarm. Cannot load file.\nFile pool.tdw, line "
+                  "1: the file's format version is 30001; this program reads versions up to "
+                  "30000."});
+    ASSERT_TRUE(
+        LoadFrenchStrings(FrenchStringFile(TIDEWARM_RESOURCES_DIR, kSimulatorFrenchLibrary)));
+    messages.shown.clear();
+    EXPECT_EQ(LoadProjectFile("pool.tdw"), nullptr);
+    DropFrenchStrings();
+    EXPECT_EQ(messages.shown,
+              std::vector<std::string>{
+                  "Ce fichier provient d'une version plus récente de Tidewarm. Impossible de le "
+                  "charger.\nFichier pool.tdw, ligne 1 : la version de format du fichier est "
+                  "30001 ; ce programme lit les versions jusqu'à 30000."});
 }
 
 TEST_F(ProjectFileTest, SimulatedDaysOutsideTheYearRefusedWithTheirMessage) {
