@@ -512,7 +512,7 @@ bool InputFormDialog::Store() {
 
 bool InputFormDialog::MayDropChanges() {
     if (!storedNewRun_ && ShownValues(*this) == storedValues_) return true;
-    return AskYesNo(LoadResString(kStrDiscardRunChanges), true);
+    return AskYesNo(LoadResString(kStrDiscardRunChanges), true, DefaultAnswer::No);
 }
 
 bool InputFormDialog::RunAtThisFlow() {

@@ -5,7 +5,7 @@
 // window over them and answered with a key; a collector flow far from the collectors' own is
 // asked about, and No runs nothing; Enter goes through the wizard to its Finish, which stores
 // the installer typed in its third step and entered with Enter; Enter in the economics stores
-// them; Escape on a new run's changed form asks, and No keeps it; No to replacing a saved
+// them; Escape on a new run's changed form asks, and Enter (No) keeps it; No to replacing a saved
 // report's pictures goes back to the file chooser; an EPW file imported through Maintenance >
 // Cities and its file chooser is a city of the input form at once, simulated, then removed. Runs
 // after the installer's path, whose run and client it uses.
@@ -630,7 +630,7 @@ TEST_F(UnderWindowManager, EnterInTheEconomicsStoresThem) {
         432.5);
 }
 
-TEST_F(UnderWindowManager, EscapeOnAChangedNewRunAsksAndNoKeepsTheForm) {
+TEST_F(UnderWindowManager, EscapeOnAChangedNewRunAsksAndEnterKeepsTheForm) {
     WelcomeWindow* welcome = gui_test::ChooseLastRun();
     ASSERT_NE(welcome, nullptr);
     // A new run copied from the last one, as the wizard makes it.
@@ -639,7 +639,7 @@ TEST_F(UnderWindowManager, EscapeOnAChangedNewRunAsksAndNoKeepsTheForm) {
     ASSERT_TRUE(form.Loaded());
     const int newRun = g_nCurrentRunId;
     std::string question;
-    bool keptAfterNo = false;
+    bool keptAfterEnter = false;
     InputScript script;
     script
         .Then([&] { return FormReady(); },
@@ -651,20 +651,20 @@ TEST_F(UnderWindowManager, EscapeOnAChangedNewRunAsksAndNoKeepsTheForm) {
               [&] {
                   question = FromWx(watch_.Open<wxMessageDialog>()->GetMessage());
                   gui_test::Screenshot("discard-changes" + LanguageSuffix());
-                  // No, by its underlined letter in both languages.
-                  RealInput("key alt+n");
+                  // No is the default answer.
+                  RealInput("key Return");
               })
         .Then([&] { return watch_.Open<wxMessageDialog>(0) == nullptr; },
               [&] {
-                  keptAfterNo = form.IsModal() && form.IsShownOnScreen() &&
-                                form.Comments().GetValue() == "typed before Escape";
+                  keptAfterEnter = form.IsModal() && form.IsShownOnScreen() &&
+                                   form.Comments().GetValue() == "typed before Escape";
                   form.Discard();
                   form.EndModal(wxID_CANCEL);
               });
     EXPECT_TRUE(script.RunWith([&] { form.ShowModal(); }));
     g_nRunCreationMode = RunCreationMode::Existing;
     EXPECT_EQ(question, LoadResString(kStrDiscardRunChanges));
-    EXPECT_TRUE(keptAfterNo);
+    EXPECT_TRUE(keptAfterEnter);
     EXPECT_EQ(StoredValue("SELECT COUNT(*) FROM [Runs] WHERE [RunId] = ?", newRun), 0);
 }
 
