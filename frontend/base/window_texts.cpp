@@ -179,6 +179,7 @@ constexpr StringEntry kEnglish[] = {
     {kStrReplaceSavedPage, "%s already exists. Replace it?"},
     {kStrReportModuleFailed, "The report window could not be loaded:\n%s"},
     {kStrDiscardRunChanges, "Discard the changes to this run?"},
+    {kStrCityWithoutWeather, "The weather file of city %s is missing. Choose a city in the list."},
 };
 
 }  // namespace

@@ -180,6 +180,7 @@ enum WindowText : int {
     kStrReplaceSavedPage = 696,
     kStrReportModuleFailed = 699,
     kStrDiscardRunChanges = 1090,
+    kStrCityWithoutWeather = 1091,
 };
 
 // The English texts of the windows.
