@@ -64,7 +64,7 @@ std::string OneSentencePerLine(std::string_view text) {
     return laid;
 }
 
-bool MessageSink::AskYesNo(std::string_view question, bool unattendedAnswer) {
+bool MessageSink::AskYesNo(std::string_view question, bool unattendedAnswer, DefaultAnswer) {
     std::string line(question);
     line += unattendedAnswer ? " Yes" : " No";
     Show(line, MessageKind::Information);
@@ -80,8 +80,8 @@ MessageSink* SetMessageSink(MessageSink* sink) {
 void ShowMessage(std::string_view text, MessageKind kind) {
     CurrentMessageSink().Show(text, kind);
 }
-bool AskYesNo(std::string_view question, bool unattendedAnswer) {
-    return CurrentMessageSink().AskYesNo(question, unattendedAnswer);
+bool AskYesNo(std::string_view question, bool unattendedAnswer, DefaultAnswer defaultAnswer) {
+    return CurrentMessageSink().AskYesNo(question, unattendedAnswer, defaultAnswer);
 }
 
 std::string CurrentExceptionText() {

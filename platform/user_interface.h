@@ -10,13 +10,19 @@
 // A notice is information of a few sentences that a window lays out one sentence a line.
 enum class MessageKind { Information, Warning, Error, Notice };
 
+// The answer of a question's default button, which Enter presses: No for a question whose Yes
+// drops the user's work, so that a hurried Enter keeps it.
+enum class DefaultAnswer { Yes, No };
+
 class MessageSink {
   public:
     virtual ~MessageSink() = default;
     virtual void Show(std::string_view text, MessageKind kind) = 0;
-    // Asks a question with the answers Yes (true) and No. A sink that cannot ask anybody shows
-    // the question with the answer taken and returns `unattendedAnswer`.
-    [[nodiscard]] virtual bool AskYesNo(std::string_view question, bool unattendedAnswer);
+    // Asks a question with the answers Yes (true) and No, `defaultAnswer` on the default button.
+    // A sink that cannot ask anybody shows the question with the answer taken and returns
+    // `unattendedAnswer`.
+    [[nodiscard]] virtual bool AskYesNo(std::string_view question, bool unattendedAnswer,
+                                        DefaultAnswer defaultAnswer);
 };
 
 // Writes each message as one line on standard error, warnings and errors with their kind first
@@ -39,7 +45,8 @@ std::string OneSentencePerLine(std::string_view text);
 // Shows a message through the sink in force.
 void ShowMessage(std::string_view text, MessageKind kind = MessageKind::Error);
 // Asks a Yes/No question through the sink in force; `unattendedAnswer` when nobody can answer.
-[[nodiscard]] bool AskYesNo(std::string_view question, bool unattendedAnswer);
+[[nodiscard]] bool AskYesNo(std::string_view question, bool unattendedAnswer,
+                            DefaultAnswer defaultAnswer = DefaultAnswer::Yes);
 
 // The exception being handled, for a message: its own text, or "unknown exception" when it is no
 // std::exception. Call only while an exception is being handled (inside a catch block).

@@ -11,8 +11,9 @@ constexpr StringEntry kEnglish[] = {
     {kStrFileColumn, "File"},
     {kStrImportButton, "Import..."},
     {kStrRemoveCityQuestion,
-     "Remove the city %s?\n\nIts weather file %s is deleted. Runs that use the city keep its "
-     "name, but cannot be run until a weather file of that city is imported again."},
+     "Remove the city %s?\n\nIts weather file %s is deleted. Runs that use the city keep it, "
+     "but are neither run nor saved until another city is chosen for them or a weather file of "
+     "that city is imported again."},
     {kStrCityNotDeleted, "The weather file %s could not be deleted: %s"},
     {kStrImportTitle, "Import a weather file"},
     // One filter a format the importer reads, each pattern in both letter cases (the file

@@ -182,6 +182,7 @@ constexpr StringEntry kEnglish[] = {
      "deletes it.\nSave the report under another name or in another folder."},
     {kStrReportModuleFailed, "The report window could not be loaded:\n%s"},
     {kStrDiscardRunChanges, "Discard the changes to this run?"},
+    {kStrCityWithoutWeather, "The weather file of city %s is missing. Choose a city in the list."},
 };
 
 }  // namespace

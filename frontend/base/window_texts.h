@@ -181,6 +181,7 @@ enum WindowText : int {
     kStrSaveOverShownReport = 697,
     kStrReportModuleFailed = 699,
     kStrDiscardRunChanges = 1090,
+    kStrCityWithoutWeather = 1091,
 };
 
 // The English texts of the windows.

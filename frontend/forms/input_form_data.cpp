@@ -213,12 +213,23 @@ int& ChosenId(InputFormData& data, ObjectType list) {
     return data.*Info(list).chosen;
 }
 
+namespace {
+
+bool HasWeather(const std::string& city) {
+    return std::find(g_CityNames.begin(), g_CityNames.end(), city) != g_CityNames.end();
+}
+
+}  // namespace
+
 std::optional<Problem> MissingChoiceProblem(const InputFormData& data) {
     for (ObjectType list : kObjectTypes) {
         if (data.*Info(list).chosen <= 0)
             return Problem{FormatResString(kStrChooseFromList, ObjectListLabel(list))};
     }
-    return std::nullopt;
+    if (HasWeather(data.city) || (data.city.empty() && g_CityNames.empty())) return std::nullopt;
+    if (data.city.empty())
+        return Problem{FormatResString(kStrChooseFromList, LoadResString(kStrLabelCity))};
+    return Problem{FormatResString(kStrCityWithoutWeather, data.city)};
 }
 
 double ShownShading(const InputFormData& data) {
@@ -280,13 +291,18 @@ FormChoices OpenFormChoices(InputFormData& data) {
     }
     choices.cities = g_CityNames;
     std::sort(choices.cities.begin(), choices.cities.end());
+    if (g_nRunCreationMode == RunCreationMode::New) {
+        data.city = choices.cities.empty() ? "" : choices.cities.front();
+        return choices;
+    }
     const auto found = std::find(choices.cities.begin(), choices.cities.end(), data.city);
-    if (g_nRunCreationMode != RunCreationMode::New && found != choices.cities.end()) {
+    if (found != choices.cities.end()) {
         choices.cityPosition = static_cast<int>(found - choices.cities.begin());
     } else {
-        if (g_nRunCreationMode != RunCreationMode::New)
-            ShowMessage(FormatResString(kStrNoWeatherForCity, data.city));
-        data.city = choices.cities.empty() ? "" : choices.cities.front();
+        // Another city would simulate another place under the run's name: the run keeps its
+        // own until the user chooses one.
+        ShowMessage(FormatResString(kStrNoWeatherForCity, data.city));
+        choices.cityPosition = -1;
     }
     return choices;
 }

@@ -99,7 +99,9 @@ std::string ObjectListLabel(ObjectType list);
 int& ChosenId(InputFormData& data, ObjectType list);
 
 // A list without a choice (an empty list): a message naming it, so that no run is saved with an
-// object that does not exist.
+// object that does not exist; a city without weather file (the one a run kept after message
+// 153): a message naming the city, so that no run is saved or simulated until the user chooses
+// one. A run without a city passes only while the weather folder offers none.
 [[nodiscard]] std::optional<Problem> MissingChoiceProblem(const InputFormData& data);
 
 // The shading the form shows: 100 % for an indoor pool, else the stored shading.
@@ -124,14 +126,15 @@ struct FormChoices {
     std::array<ChoiceList, kObjectTypeCount> lists;
     std::array<int, kObjectTypeCount> positions{};  // -1 for an empty list
     std::vector<std::string> cities;                // sorted
-    int cityPosition = 0;                           // in `cities`; 0 when it is empty
+    int cityPosition = 0;  // in `cities`; 0 when it is empty, -1 when the run's city is missing
 };
 
 // Reads the choice lists and chooses each entry: the stored object of an opened or copied run
 // (entry 0 after message 147 to 152 when its list lacks it), else the first entry, or the last
-// client or installer when the wizard has just added it; the run's city (the first one, after
-// message 153, when no weather file has it), the first city for a new run. The chosen Ids and
-// city are written into `data`, so that a new run is stored whole when its form opens.
+// client or installer when the wizard has just added it; the run's city, the first city for a
+// new run. A run whose city has no weather file keeps it after message 153, and no city is
+// chosen for it. The chosen Ids and city are written into `data`, so that a new run is stored
+// whole when its form opens.
 FormChoices OpenFormChoices(InputFormData& data);
 
 // The number boxes in the order they are checked: the plain ones, then the ones with units.

@@ -52,9 +52,10 @@ void FrontMessageBoxes::Show(std::string_view text, MessageKind kind) {
     boxes_.Show(text, kind);
 }
 
-bool FrontMessageBoxes::AskYesNo(std::string_view question, bool unattendedAnswer) {
+bool FrontMessageBoxes::AskYesNo(std::string_view question, bool unattendedAnswer,
+                                 DefaultAnswer defaultAnswer) {
     WaitWindow::CloseAll();
-    return boxes_.AskYesNo(question, unattendedAnswer);
+    return boxes_.AskYesNo(question, unattendedAnswer, defaultAnswer);
 }
 
 void WaitWindowProgress::SetText(std::string_view text) {

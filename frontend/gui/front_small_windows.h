@@ -33,7 +33,8 @@ class WaitWindow {
 class FrontMessageBoxes final : public MessageSink {
   public:
     void Show(std::string_view text, MessageKind kind) override;
-    bool AskYesNo(std::string_view question, bool unattendedAnswer) override;
+    bool AskYesNo(std::string_view question, bool unattendedAnswer,
+                  DefaultAnswer defaultAnswer) override;
 
   private:
     MessageBoxSink boxes_;

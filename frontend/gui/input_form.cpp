@@ -334,8 +334,9 @@ void InputFormDialog::ShowData() {
         for (const std::string& name : choices_[index].names) choice.Append(ToWx(name));
         if (choices.positions[index] >= 0) choice.SetSelection(choices.positions[index]);
     }
-    for (const std::string& name : choices.cities) city_->Append(ToWx(name));
-    if (choices.cities.empty()) city_->Append(ResText(kStrEmptyCityList));
+    cities_ = choices.cities;
+    for (const std::string& name : cities_) city_->Append(ToWx(name));
+    if (cities_.empty()) city_->Append(ResText(kStrEmptyCityList));
     city_->SetSelection(choices.cityPosition);
 
     doubleRun_->SetValue(data_.doubleRun);
@@ -476,8 +477,10 @@ void InputFormDialog::ReadChoices(InputFormData& data) const {
                                    ? ids[static_cast<std::size_t>(position)]
                                    : 0;
     }
-    // "(empty)" stands for no city at all.
-    data.city = g_CityNames.empty() ? "" : FromWx(city_->GetStringSelection());
+    // "(empty)" stands for no city at all; without a choice the run keeps the city it has.
+    const int city = city_->GetSelection();
+    if (city >= 0 && city < static_cast<int>(cities_.size()))
+        data.city = cities_[static_cast<std::size_t>(city)];
 }
 
 bool InputFormDialog::ReadForm() {
@@ -540,7 +543,7 @@ bool InputFormDialog::Store() {
 
 bool InputFormDialog::MayDropChanges() {
     if (!storedNewRun_ && ShownValues(*this) == storedValues_) return true;
-    return AskYesNo(LoadResString(kStrDiscardRunChanges), true);
+    return AskYesNo(LoadResString(kStrDiscardRunChanges), true, DefaultAnswer::No);
 }
 
 bool InputFormDialog::RunAtThisFlow() {

@@ -101,6 +101,7 @@ class InputFormDialog : public wxDialog {
     InputFieldFlags changed_{};
     std::string acceptedFlowQuestion_;
     std::array<ChoiceList, kObjectTypeCount> choices_;
+    std::vector<std::string> cities_;  // the City list's entries
     std::array<wxTextCtrl*, kInputFieldCount> fields_{};
     std::array<wxStaticText*, kInputFieldCount> units_{};
     std::array<wxChoice*, kObjectTypeCount> lists_{};

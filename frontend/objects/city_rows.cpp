@@ -30,7 +30,8 @@ std::vector<CityRow> ListCityRows(const std::string& climateFolder) {
 }
 
 bool RemoveCity(const CityRow& city) {
-    if (!AskYesNo(FormatResString(kStrRemoveCityQuestion, city.station, city.fileName), false))
+    if (!AskYesNo(FormatResString(kStrRemoveCityQuestion, city.station, city.fileName), false,
+                  DefaultAnswer::No))
         return false;
     std::error_code error;
     fs::remove(fs::path(g_strClimateFolder) / city.fileName, error);
@@ -48,7 +49,8 @@ std::optional<std::string> ImportCity(const std::string& source) {
     if (const auto* refusal = std::get_if<WeatherRefusal>(&imported);
         refusal != nullptr && refusal->kind == WeatherRefusalKind::kDestinationExists) {
         const std::string file = fs::path(refusal->file).filename().string();
-        if (!AskYesNo(FormatResString(kStrReplaceCityQuestion, file), false)) return std::nullopt;
+        if (!AskYesNo(FormatResString(kStrReplaceCityQuestion, file), false, DefaultAnswer::No))
+            return std::nullopt;
         imported = ImportWeatherFile(source, g_strClimateFolder, {}, true, compass);
     }
     if (const auto* refusal = std::get_if<WeatherRefusal>(&imported)) {

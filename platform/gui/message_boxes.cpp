@@ -37,7 +37,8 @@ void MessageBoxSink::Show(std::string_view text, MessageKind kind) {
                  wxTheApp->GetTopWindow());
 }
 
-bool MessageBoxSink::AskYesNo(std::string_view question, bool) {
-    return wxMessageBox(ToWx(question), wxTheApp->GetAppDisplayName(), wxYES_NO | wxICON_QUESTION,
-                        wxTheApp->GetTopWindow()) == wxYES;
+bool MessageBoxSink::AskYesNo(std::string_view question, bool, DefaultAnswer defaultAnswer) {
+    const long noDefault = defaultAnswer == DefaultAnswer::No ? wxNO_DEFAULT : 0;
+    return wxMessageBox(ToWx(question), wxTheApp->GetAppDisplayName(),
+                        wxYES_NO | noDefault | wxICON_QUESTION, wxTheApp->GetTopWindow()) == wxYES;
 }

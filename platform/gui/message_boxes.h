@@ -6,5 +6,6 @@
 class MessageBoxSink final : public MessageSink {
   public:
     void Show(std::string_view text, MessageKind kind) override;
-    bool AskYesNo(std::string_view question, bool unattendedAnswer) override;
+    bool AskYesNo(std::string_view question, bool unattendedAnswer,
+                  DefaultAnswer defaultAnswer) override;
 };

@@ -76,6 +76,7 @@ TEST_F(CityRows, RemoveAsksThenDeletesTheFileAndTheCityLeavesTheSharedList) {
     ASSERT_EQ(messages.asked.size(), 1u);
     EXPECT_NE(messages.asked[0].find("Miami Intl Ap FL USA"), std::string::npos);
     EXPECT_NE(messages.asked[0].find("Miami.zfw"), std::string::npos);
+    EXPECT_EQ(messages.defaults[0], DefaultAnswer::No);  // Enter keeps the city
 
     messages.answer = true;
     EXPECT_TRUE(RemoveCity(miami));
@@ -109,6 +110,7 @@ TEST_F(CityRows, AnImportedFileIsACityAtOnceAndReplacingItIsAsked) {
     EXPECT_EQ(ImportCity(source.string()), std::nullopt);
     ASSERT_EQ(messages.asked.size(), 1u);
     EXPECT_EQ(messages.asked[0], "The weather folder already holds " + *file + ". Replace it?");
+    EXPECT_EQ(messages.defaults[0], DefaultAnswer::No);
     messages.answer = true;
     EXPECT_EQ(ImportCity(source.string()), file);
     EXPECT_EQ(messages.asked.size(), 2u);

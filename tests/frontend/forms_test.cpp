@@ -311,7 +311,7 @@ TEST_F(RunTest, FormChoicesAtOpenAndTheNewRunsRow) {
                                         "Weather file for city NOWHERE not found."}));
     EXPECT_EQ(reopened.positions[static_cast<std::size_t>(ObjectType::Collector)], 0);
     EXPECT_EQ(data->collectorId, first(ObjectType::Collector));
-    EXPECT_EQ(data->city, "OTHER CITY");
+    EXPECT_EQ(reopened.cityPosition, -1);
     EXPECT_EQ(reopened.positions[static_cast<std::size_t>(ObjectType::PoolUse)],
               PositionOfId(reopened.lists[2], 1));
 
@@ -367,6 +367,63 @@ TEST_F(RunTest, FormRunSavedCopiedWithEconomicsAndDiscarded) {
     g_nRunCreationMode = RunCreationMode::Existing;
     EXPECT_FALSE(LoadRunForm());
     EXPECT_EQ(messages.shown.back(), "Run 9999 not found.");
+}
+
+// A run whose city lost its weather file keeps that city and its results: the form chooses no
+// other, Run and Done (the check before either) refuse by the city's name until one is chosen,
+// and Cancel leaves the database as it was. A copy of such a run is stored with the same city.
+TEST_F(RunTest, ARunWhoseCityIsGoneKeepsItAndIsRefusedUntilACityIsChosen) {
+    StartNewRunWizard();  // the run's client and installer, the first of their lists
+    g_bNewClient = g_bNewInstaller = 1;
+    g_strNewClientName = g_strNewInstallerName = "Ada";
+    StoreWizardContacts();
+    const int gone = AddRun([](CRunsSet& run) { run.m_City = "unknown unknown"; });
+    GiveEconomics(gone);
+    ConnectDatabase().exec("INSERT INTO [Results] ([RunId]) VALUES (" + std::to_string(gone) + ")");
+    const std::string before = test::ReadFile(g_strDatabasePath);
+    // The form opened on the run as `mode` opens it, and cancelled; the stored run's city.
+    auto openAndCancel = [&](RunCreationMode mode) {
+        g_nCurrentRunId = gone;
+        g_nRunCreationMode = mode;
+        messages.shown.clear();
+        std::optional<InputFormData> data = LoadRunForm();
+        if (!data) return std::string("no run");
+        EXPECT_EQ(OpenFormChoices(*data).cityPosition, -1);
+        EXPECT_EQ(messages.shown,
+                  std::vector<std::string>{"Weather file for city unknown unknown not found."});
+        EXPECT_TRUE(StoreNewRunOfForm(*data));
+        CRunsSet stored;
+        Select(stored, g_nCurrentRunId);
+        EXPECT_EQ(MissingChoiceProblem(*data).value_or(Problem{}).message,
+                  "The weather file of city unknown unknown is missing. Choose a city in the "
+                  "list.");
+        InputFormData chosen = *data;
+        chosen.city = test::kCity;
+        EXPECT_FALSE(MissingChoiceProblem(chosen));
+        DiscardRunOfForm();
+        return stored.m_City;
+    };
+    EXPECT_EQ(openAndCancel(RunCreationMode::Existing), "unknown unknown");
+    EXPECT_TRUE(test::ReadFile(g_strDatabasePath) == before);
+    EXPECT_EQ(openAndCancel(RunCreationMode::Copy), "unknown unknown");
+    EXPECT_EQ(ReadRunsList().size(), 1u);  // the copy cancelled
+
+    g_nCurrentRunId = gone;
+    g_nRunCreationMode = RunCreationMode::Existing;
+    ASSERT_TRUE(LoadFrenchStrings(TIDEWARM_RESOURCES_DIR "/TidewarmFra.str"));
+    const std::optional<InputFormData> reopened = LoadRunForm();
+    ASSERT_TRUE(reopened);
+    InputFormData data = *reopened;
+    EXPECT_EQ(MissingChoiceProblem(data).value_or(Problem{}).message,
+              "Le fichier météo de la ville unknown unknown manque. Choisissez une ville dans la "
+              "liste.");
+    // A run without a city asks for one while the weather folder offers any.
+    data.city.clear();
+    EXPECT_EQ(MissingChoiceProblem(data).value_or(Problem{}).message,
+              "Choisissez une entrée dans la liste « Ville ».");
+    DropFrenchStrings();
+    g_CityNames.clear();
+    EXPECT_FALSE(MissingChoiceProblem(data));
 }
 
 // A run stored without its economics (by an older program, or an edit outside this one) is given

@@ -41,13 +41,15 @@ class FrontEndMessages : public MessageSink {
     FrontEndMessages& operator=(const FrontEndMessages&) = delete;
 
     void Show(std::string_view text, MessageKind) override { shown.emplace_back(text); }
-    bool AskYesNo(std::string_view question, bool) override {
+    bool AskYesNo(std::string_view question, bool, DefaultAnswer defaultAnswer) override {
         asked.emplace_back(question);
+        defaults.push_back(defaultAnswer);
         return answer;
     }
 
     std::vector<std::string> shown;
     std::vector<std::string> asked;
+    std::vector<DefaultAnswer> defaults;  // of each question asked
     bool answer = true;
 
   private:

@@ -5,11 +5,13 @@
 // window over them and answered with a key; a collector flow far from the collectors' own is
 // asked about, and No runs nothing; Enter goes through the wizard to its Finish, which stores
 // the installer typed in its third step and entered with Enter; Enter in the economics stores
-// them; Escape on a new run's changed form asks, and No keeps it; Save As opens on the run's
-// name in the documents folder, refuses the data folder's own report and, like No to replacing
-// a saved report's pictures, goes back to the file chooser; an EPW file imported through
-// Maintenance > Cities and its file chooser is a city of the input form at once, simulated, then
-// removed. Runs after the installer's path, whose run and client it uses.
+// them; Escape on a new run's changed form asks, and Enter (No) keeps it; Save As opens on the
+// run's name in the documents folder, refuses the data folder's own report and, like No to
+// replacing a saved report's pictures, goes back to the file chooser; an EPW file imported
+// through Maintenance > Cities and its file chooser is a city of the input form at once,
+// simulated, then removed (Enter on the question keeps it), and the run keeps the removed city,
+// which Run and Done refuse until another is chosen. Runs after the installer's path, whose run
+// and client it uses.
 #include <gtest/gtest.h>
 #include <wx/print.h>
 
@@ -56,15 +58,18 @@ class UnderWindowManager : public ::testing::Test {
     }
 
     // The input form on the installer's run, shown modally over the main window while `script`
-    // runs; the script ends the form in its last step.
+    // runs (a message the form shows as it opens included); the script ends the form in its last
+    // step.
     static void ShowFormWith(InputScript& script, InputFormDialog*& shown) {
         WelcomeWindow* welcome = gui_test::ChooseLastRun();
         ASSERT_NE(welcome, nullptr);
-        InputFormDialog form(welcome);
-        ASSERT_TRUE(form.Loaded());
-        shown = &form;
-        EXPECT_TRUE(script.RunWith([&] { form.ShowModal(); }));
-        shown = nullptr;
+        EXPECT_TRUE(script.RunWith([&] {
+            InputFormDialog form(welcome);
+            if (!form.Loaded()) return;
+            shown = &form;
+            form.ShowModal();
+            shown = nullptr;
+        }));
     }
 
     // The form shown, placed and given the focus by the window manager: clicks find it where
@@ -384,7 +389,7 @@ std::string SelectedCityFile(CCityMngrDlg& manager) {
 }
 
 // The city list manager closes with Escape, the maintenance window from its title bar.
-TEST_F(UnderWindowManager, ImportedCityIsChosenInTheFormAndRemovedAgain) {
+TEST_F(UnderWindowManager, ImportedCityIsChosenRemovedAndKeptByItsRunUntilAnotherIsChosen) {
     constexpr char kStation[] = "Miami Intl Ap FL USA";
     constexpr char kEpw[] = "USA_FL_Miami.Intl.AP.722020_TMY3.epw";
     test::ScopedTempDir downloads;
@@ -463,9 +468,15 @@ TEST_F(UnderWindowManager, ImportedCityIsChosenInTheFormAndRemovedAgain) {
     results.bind(1, runId);
     ASSERT_TRUE(results.executeStep());
     EXPECT_GT(results.getColumn(0).getInt(), 0);
+    results.reset();  // no read left open: the form stores the run below
 
-    // Remove, answered Yes: the file goes, and the city leaves the list and the form's list.
+    // Remove: Enter answers No and keeps the city; Yes, by its underlined letter, removes the
+    // file, and the city leaves the list and the form's list.
+    const std::filesystem::path importedFile = std::filesystem::path(g_strClimateFolder) / imported;
+    auto messageShown = [this] { return watch_.Open<wxMessageDialog>(500) != nullptr; };
+    auto messageGone = [this] { return watch_.Open<wxMessageDialog>(0) == nullptr; };
     std::string question;
+    bool keptAfterEnter = false, yesGiven = false;
     InCityManager(
         watch_,
         [&](CCityMngrDlg& manager) {
@@ -477,28 +488,86 @@ TEST_F(UnderWindowManager, ImportedCityIsChosenInTheFormAndRemovedAgain) {
                                wxPoint(rect.GetWidth() / 4, rect.GetHeight() / 2);
             RealInput("mousemove --sync " + std::to_string(at.x) + " " + std::to_string(at.y) +
                       " click 1");
-            gui_test::ClickOn(*manager.FindWindow(CCityMngrDlg::kIdRemove));
-            gui_test::RunWhen([&] { return watch_.Open<wxMessageDialog>(500) != nullptr; },
-                              [&] {
-                                  question = FromWx(watch_.Open<wxMessageDialog>()->GetMessage());
-                                  gui_test::Screenshot("cities-remove" + LanguageSuffix());
-                                  RealInput("key Return");
-                              });
+            // The manager is looked for at each click: a failed step may have closed it.
+            auto clickRemove = [this] {
+                if (auto* open = watch_.Open<CCityMngrDlg>(0))
+                    gui_test::ClickOn(*open->FindWindow(CCityMngrDlg::kIdRemove));
+            };
+            clickRemove();
+            gui_test::RunWhen(messageShown, [&, clickRemove] {
+                question = FromWx(watch_.Open<wxMessageDialog>()->GetMessage());
+                gui_test::Screenshot("cities-remove" + LanguageSuffix());
+                RealInput("key Return");
+                gui_test::RunWhen(
+                    [&] { return messageGone() && Active<CCityMngrDlg>(watch_); },
+                    [&, clickRemove] {
+                        keptAfterEnter = std::filesystem::exists(importedFile);
+                        clickRemove();
+                        gui_test::RunWhen(messageShown, [&] {
+                            RealInput(g_nLanguage == Language::French ? "key alt+o" : "key alt+y");
+                            yesGiven = true;
+                        });
+                    });
+            });
         },
-        [&] { return !question.empty() && watch_.Open<wxMessageDialog>(0) == nullptr; });
+        [&] { return yesGiven && messageGone(); });
     EXPECT_NE(question.find(imported), std::string::npos) << question;
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(g_strClimateFolder) / imported));
+    EXPECT_TRUE(keptAfterEnter);
+    EXPECT_FALSE(std::filesystem::exists(importedFile));
     EXPECT_EQ(std::find(g_CityNames.begin(), g_CityNames.end(), kStation), g_CityNames.end());
-    // The run keeps the name of the removed city; it goes back to the sample city for the tests
-    // that follow.
+
+    // The run keeps the removed city: its form says that the weather file is missing and shows
+    // no city, Run and Done refuse by the city's name, and Escape leaves the database as it was.
+    const std::string stored = test::ReadFile(g_strDatabasePath);
+    std::vector<std::string> said;
+    auto answer = [&](const std::string& picture) {
+        said.push_back(FromWx(watch_.Open<wxMessageDialog>()->GetMessage()));
+        gui_test::Screenshot(picture + LanguageSuffix());
+        RealInput("key Return");
+    };
+    auto formBack = [&] { return messageGone() && FormReady(); };
+    auto click = [&](int id) { gui_test::ClickOn(*form->FindWindow(id)); };
+    int cityShown = 0;
+    InputScript refused;
+    refused.Then(messageShown, [&] { answer("form-city-gone"); })
+        .Then(formBack,
+              [&] {
+                  cityShown = form->City().GetSelection();
+                  click(InputFormDialog::ID_RUN);
+              })
+        .Then(messageShown, [&] { answer("form-city-gone-run"); })
+        .Then(formBack, [&] { click(wxID_OK); })
+        .Then(messageShown, [&] { answer("form-city-gone-done"); })
+        .Then(formBack, [] { RealInput("key Escape"); });
+    ShowFormWith(refused, form);
+    EXPECT_EQ(cityShown, wxNOT_FOUND);
+    const std::string missing = FormatResString(kStrCityWithoutWeather, kStation);
+    EXPECT_EQ(said, (std::vector<std::string>{FormatResString(kStrNoWeatherForCity, kStation),
+                                              missing, missing}));
+    EXPECT_TRUE(test::ReadFile(g_strDatabasePath) == stored);
+
+    // The sample city chosen with the keys of the list, and Done: the run is stored with it, for
+    // the tests that follow.
+    InputScript choice;
+    choice.Then(messageShown, [] { RealInput("key Return"); })
+        .Then(formBack, [&] { gui_test::ClickOn(form->City()); })
+        .Then([] { return true; },
+              [&] {
+                  const int to = form->City().FindString(gui_test::kCity, true);
+                  std::string keys = "sleep 0.5";
+                  for (int step = 0; step <= to; ++step) keys += " key Down";
+                  RealInput(keys + " sleep 0.2 key Return");
+              })
+        .Then([&] { return form->City().GetStringSelection() == gui_test::kCity; },
+              [&] {
+                  gui_test::Screenshot("form-city-chosen" + LanguageSuffix());
+                  click(wxID_OK);
+              });
+    ShowFormWith(choice, form);
     SQLite::Statement named(database, "SELECT [City] FROM [Runs] WHERE [RunId] = ?");
     named.bind(1, runId);
     ASSERT_TRUE(named.executeStep());
-    EXPECT_EQ(named.getColumn(0).getString(), kStation);
-    SQLite::Statement city(database, "UPDATE [Runs] SET [City] = ? WHERE [RunId] = ?");
-    city.bind(1, gui_test::kCity);
-    city.bind(2, runId);
-    EXPECT_EQ(city.exec(), 1);
+    EXPECT_EQ(named.getColumn(0).getString(), gui_test::kCity);
 }
 
 // The sizing study from the form, as a user runs it: stopped half-way (nothing changes) and
@@ -631,7 +700,7 @@ TEST_F(UnderWindowManager, EnterInTheEconomicsStoresThem) {
         432.5);
 }
 
-TEST_F(UnderWindowManager, EscapeOnAChangedNewRunAsksAndNoKeepsTheForm) {
+TEST_F(UnderWindowManager, EscapeOnAChangedNewRunAsksAndEnterKeepsTheForm) {
     WelcomeWindow* welcome = gui_test::ChooseLastRun();
     ASSERT_NE(welcome, nullptr);
     // A new run copied from the last one, as the wizard makes it.
@@ -640,7 +709,7 @@ TEST_F(UnderWindowManager, EscapeOnAChangedNewRunAsksAndNoKeepsTheForm) {
     ASSERT_TRUE(form.Loaded());
     const int newRun = g_nCurrentRunId;
     std::string question;
-    bool keptAfterNo = false;
+    bool keptAfterEnter = false;
     InputScript script;
     script
         .Then([&] { return FormReady(); },
@@ -652,20 +721,20 @@ TEST_F(UnderWindowManager, EscapeOnAChangedNewRunAsksAndNoKeepsTheForm) {
               [&] {
                   question = FromWx(watch_.Open<wxMessageDialog>()->GetMessage());
                   gui_test::Screenshot("discard-changes" + LanguageSuffix());
-                  // No, by its underlined letter in both languages.
-                  RealInput("key alt+n");
+                  // No is the default answer.
+                  RealInput("key Return");
               })
         .Then([&] { return watch_.Open<wxMessageDialog>(0) == nullptr; },
               [&] {
-                  keptAfterNo = form.IsModal() && form.IsShownOnScreen() &&
-                                form.Comments().GetValue() == "typed before Escape";
+                  keptAfterEnter = form.IsModal() && form.IsShownOnScreen() &&
+                                   form.Comments().GetValue() == "typed before Escape";
                   form.Discard();
                   form.EndModal(wxID_CANCEL);
               });
     EXPECT_TRUE(script.RunWith([&] { form.ShowModal(); }));
     g_nRunCreationMode = RunCreationMode::Existing;
     EXPECT_EQ(question, LoadResString(kStrDiscardRunChanges));
-    EXPECT_TRUE(keptAfterNo);
+    EXPECT_TRUE(keptAfterEnter);
     EXPECT_EQ(StoredValue("SELECT COUNT(*) FROM [Runs] WHERE [RunId] = ?", newRun), 0);
 }
 

@@ -18,7 +18,7 @@ namespace {
 class RecordedMessages : public MessageSink {
   public:
     void Show(std::string_view text, MessageKind) override { shown.emplace_back(text); }
-    bool AskYesNo(std::string_view question, bool) override {
+    bool AskYesNo(std::string_view question, bool, DefaultAnswer) override {
         shown.emplace_back(question);
         return true;
     }
