@@ -1,5 +1,5 @@
 // The window tests' main for Tidewarm: in a HOME of its own, a data folder without database and
-// with one generated weather file, the program started as a user starts it (the database created
+// with one delivered city, the program started as a user starts it (the database created
 // from the reference database when asked), the tests, and the program's end. wx asserts fail the
 // test running. With TIDEWARM_LANGUAGE=1 the program starts in French (for the screenshots).
 #include <gtest/gtest.h>
@@ -12,16 +12,16 @@
 #include "front_app.h"
 #include "front_test_support.h"
 #include "temporary_home.h"
-#include "weather_files.h"
 
 int main(int argc, char** argv) {
     const test::TemporaryHome home;
     testing::InitGoogleTest(&argc, argv);
     std::filesystem::remove_all(DataFolder());
     std::filesystem::create_directories(DataFolder() + "/Climate");
-    synthetic::WeatherYear weather;
-    weather.stationName = gui_test::kCity;
-    if (!synthetic::WriteZefirFile(DataFolder() + "/Climate/Sample.zfw", weather)) return 1;
+    std::error_code copied;
+    std::filesystem::copy_file(ProgramFolder() + "/Climate/" + gui_test::kCityFile,
+                               DataFolder() + "/Climate/" + gui_test::kCityFile, copied);
+    if (copied) return 1;
 
     // French pictures: the language a user chose, as the configuration file keeps it.
     const char* language = std::getenv("TIDEWARM_LANGUAGE");

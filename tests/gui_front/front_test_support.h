@@ -18,7 +18,10 @@
 
 namespace gui_test {
 
-inline constexpr char kCity[] = "SAMPLE CITY";
+// The city of the tests' data folder: a real typical year delivered with the programs, as a
+// user's first start finds it (and the README's pictures show).
+inline constexpr char kCity[] = "San Francisco Intl Ap CA USA";
+inline constexpr char kCityFile[] = "San Francisco Intl Ap CA USA.zfw";
 
 // A modal window of type T expected next; `act` handles it and gives the result of ShowModal.
 template <class T>

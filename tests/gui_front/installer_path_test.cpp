@@ -37,9 +37,9 @@ using gui_test::ExpectMessage;
 using gui_test::PumpUntil;
 using gui_test::WithModals;
 
-constexpr char kClient[] = "Ada Lovelace";
-constexpr char kInstaller[] = "Ivan Solar Ltd";
-constexpr char kComments[] = "Backyard pool, O'Brien's quote";
+constexpr char kClient[] = "Pat Sample";
+constexpr char kInstaller[] = "Example Solar Co.";
+constexpr char kComments[] = "Backyard pool, Pat's sample quote";
 
 WelcomeWindow& Welcome() {
     auto* welcome = gui_test::FindTopLevel<WelcomeWindow>();
@@ -66,7 +66,7 @@ Expect<WizardStepDialog> Step(WizardStep step, int choice, int result) {
 Expect<CContactDlg> Contact(const char* name) {
     return Expect<CContactDlg>([=](CContactDlg* dialog) {
         dialog->NameEdit().SetValue(name);
-        dialog->InfoEdit().SetValue("1 Harbour Road");
+        dialog->InfoEdit().SetValue("1 Example Road");
         return wxID_OK;
     });
 }

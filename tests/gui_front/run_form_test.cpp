@@ -82,7 +82,7 @@ int Choose(ObjectType list, std::size_t entry = 0) {
         StartNewRunWizard();
         g_bNewClient = g_bNewInstaller = 1;
         g_strNewClientName = "Grace Hopper";
-        g_strNewInstallerName = "Harbour Heat";
+        g_strNewInstallerName = "Example Heating Co.";
         StoreWizardContacts();
         choices = ReadChoiceList(list);
     }

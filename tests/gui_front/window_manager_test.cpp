@@ -190,7 +190,7 @@ int WaitWindowsShown() {
 
 TEST_F(UnderWindowManager, FailedRunsMessageIsAnsweredWithNoWaitWindowOverIt) {
     // The city's weather file gone since the start: TidewarmPro cannot read it.
-    const std::string weather = DataFolder() + "/Climate/Sample.zfw";
+    const std::string weather = DataFolder() + "/Climate/" + gui_test::kCityFile;
     std::filesystem::rename(weather, weather + ".away");
     InputFormDialog* form = nullptr;
     std::string message;
@@ -214,7 +214,7 @@ TEST_F(UnderWindowManager, FailedRunsMessageIsAnsweredWithNoWaitWindowOverIt) {
               [&] { form->EndModal(wxID_CANCEL); });
     ShowFormWith(script, form);
     std::filesystem::rename(weather + ".away", weather);
-    EXPECT_NE(message.find("Sample.zfw"), std::string::npos) << message;
+    EXPECT_NE(message.find(gui_test::kCityFile), std::string::npos) << message;
     EXPECT_EQ(waitWindowsWithMessage, 0);
 }
 
