@@ -21,7 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kHoursPerYear = kDaysPerYear * 24;
 // The longest run of missing hours that is filled in.
 constexpr int kLongestFilledGap = 6;
 // The ground reflectance of a day without any albedo value.
@@ -120,7 +119,7 @@ SourceRead ReadSourceText(std::string_view text, const std::string& file, std::s
 // ---- One year of hours, in order, 29 February dropped.
 
 WeatherRecordTime NextHour(WeatherRecordTime t, bool inLeapDay) {
-    if (++t.hour <= 24) return t;
+    if (++t.hour <= kHoursPerDay) return t;
     t.hour = 1;
     const int days = inLeapDay ? 29 : DaysInMonth(t.month, 0);
     if (++t.day <= days) return t;
@@ -219,8 +218,8 @@ using Series = std::vector<double>;
 // in the standard time of `timeZone`). The station's degrees, east positive, become the solar
 // functions' radians, west positive.
 bool IsNightHour(int index, const SourceStation& station) {
-    const int day = index / 24 + 1;
-    const int hour = index % 24 + 1;
+    const int day = index / kHoursPerDay + 1;
+    const int hour = index % kHoursPerDay + 1;
     const double sunset = SunsetHourAngle(station.latitude * kRadiansPerDegree,
                                           Declination(day)) /
                           kRadiansPerDegree / 15;  // hours from solar noon
@@ -365,8 +364,8 @@ std::variant<WeatherYearRead, WeatherRefusal> ConvertSource(SourceWeather source
         ZefirDay& day = contents.days[static_cast<std::size_t>(d)];
         double albedoSum = 0;
         int albedoCount = 0;
-        for (int h = 0; h < 24; ++h) {
-            const int i = 24 * d + h;
+        for (int h = 0; h < kHoursPerDay; ++h) {
+            const int i = kHoursPerDay * d + h;
             day.hours[static_cast<std::size_t>(h)] = {
                 ShiftedValue(temperature, i, shift), ShiftedValue(humidity, i, shift),
                 ShiftedValue(wind, i, shift),
