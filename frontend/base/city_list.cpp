@@ -15,7 +15,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kSkippedBytes = 2;
-constexpr std::size_t kMaximumNameLength = 98;
 
 bool IsZefirFile(const fs::path& path) {
     std::string extension = path.extension().string();
@@ -29,7 +28,7 @@ bool IsZefirFile(const fs::path& path) {
 std::optional<std::string> ReadCityName(const std::string& path) {
     std::ifstream in = OpenRegularFile(path);
     if (!in) return std::nullopt;
-    char header[kSkippedBytes + kMaximumNameLength];
+    char header[kSkippedBytes + kCityNameLength];
     in.read(header, sizeof header);
     if (in.bad()) return std::nullopt;
     const auto count = static_cast<std::size_t>(in.gcount());

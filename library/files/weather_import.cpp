@@ -421,9 +421,8 @@ std::optional<WeatherRefusal> CheckZefirValues(const std::string& file, ZefirCon
 
 // `name` cut to the longest text of whole UTF-8 characters that the city list shows whole.
 std::string CutName(std::string name) {
-    constexpr std::size_t kLongest = kZefirStationNameLength - 1;
-    if (name.size() <= kLongest) return name;
-    std::size_t end = kLongest;
+    if (name.size() <= kCityNameLength) return name;
+    std::size_t end = kCityNameLength;
     while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
     name.resize(end);
     return name;
