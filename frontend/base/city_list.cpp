@@ -7,6 +7,7 @@
 
 #include "file_kind.h"
 #include "frontend_globals.h"
+#include "number_text.h"
 #include "text_encoding.h"
 #include "zefir_file.h"
 
@@ -38,7 +39,7 @@ std::optional<std::string> ReadCityName(const std::string& path) {
         name += header[i];
     }
     name = NameAsUtf8(name);
-    const std::size_t last = name.find_last_not_of(" \t\r\f\v");
+    const std::size_t last = name.find_last_not_of(kBlankCharacters);
     name.erase(last == std::string::npos ? 0 : last + 1);
     return name;
 }
