@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "city_list_texts.h"
+#include "platform_texts.h"
 #include "sizing_texts.h"
 #include "weather_refusal_text.h"
 #include "window_texts.h"
@@ -198,6 +199,8 @@ std::span<const StringEntry> FrontEndEnglishStrings() {
         entries.insert(entries.end(), cities.begin(), cities.end());
         const std::span<const StringEntry> sizing = SizingEnglishStrings();
         entries.insert(entries.end(), sizing.begin(), sizing.end());
+        const std::span<const StringEntry> platform = PlatformEnglishStrings();
+        entries.insert(entries.end(), platform.begin(), platform.end());
         return entries;
     }();
     return all;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calendar.h"
+#include "regular_file.h"
 #include "text_encoding.h"
 
 namespace {
@@ -88,6 +89,8 @@ std::string ReasonText(const WeatherRefusal& r) {
     switch (r.kind) {
         case WeatherRefusalKind::kCannotRead:
             return FormatResString(kStrWeatherCannotRead, r.value);
+        case WeatherRefusalKind::kNotRegularFile:
+            return NotARegularFileReason(r.otherKind);
         case WeatherRefusalKind::kTooLarge:
             return FormatResString(kStrWeatherTooLarge, r.value, r.expectedCount);
         case WeatherRefusalKind::kUnknownFormat:

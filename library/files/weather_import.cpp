@@ -79,12 +79,13 @@ constexpr StationRange kStationRanges[] = {
 
 std::variant<std::string, WeatherRefusal> ReadWholeFile(const std::string& path) {
     RegularFileForReading file(path);
-    if (file.Descriptor() < 0) {
-        const std::string reason = file.OtherKind()
-                                       ? std::string(*file.OtherKind()) + ", not a regular file"
-                                       : std::strerror(file.Error());
-        return RefuseAt(WeatherRefusalKind::kCannotRead, path, 0, {}, reason);
+    if (const std::optional<FileKind> kind = file.OtherKind()) {
+        WeatherRefusal refusal = RefuseAt(WeatherRefusalKind::kNotRegularFile, path, 0);
+        refusal.otherKind = *kind;
+        return refusal;
     }
+    if (file.Descriptor() < 0)
+        return RefuseAt(WeatherRefusalKind::kCannotRead, path, 0, {}, std::strerror(file.Error()));
     if (file.Size() > kLargestSource) {
         WeatherRefusal refusal =
             RefuseAt(WeatherRefusalKind::kTooLarge, path, 0, {}, std::to_string(file.Size()));

@@ -1,5 +1,10 @@
 #include "simulator_strings.h"
 
+#include <iterator>
+#include <vector>
+
+#include "platform_texts.h"
+
 namespace {
 
 constexpr StringEntry kEnglish[] = {
@@ -338,5 +343,11 @@ constexpr StringEntry kEnglish[] = {
 }  // namespace
 
 std::span<const StringEntry> SimulatorEnglishStrings() {
-    return kEnglish;
+    static const std::vector<StringEntry> all = [] {
+        std::vector<StringEntry> entries(std::begin(kEnglish), std::end(kEnglish));
+        const std::span<const StringEntry> platform = PlatformEnglishStrings();
+        entries.insert(entries.end(), platform.begin(), platform.end());
+        return entries;
+    }();
+    return all;
 }

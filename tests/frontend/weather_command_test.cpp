@@ -219,7 +219,9 @@ TEST(WeatherRefusalText, NamesTheRealReasonAndEscapesWhatTheFileHolds) {
     hot.minimum = -70;
     hot.maximum = 70;
     hot.time = {1, 3, 5};
-    const std::vector<WeatherRefusal> refusals = {month, nul, huge, minutes, hot};
+    WeatherRefusal pipe = refusal(WeatherRefusalKind::kNotRegularFile, "pipe.epw", 0, "", "");
+    pipe.otherKind = FileKind::kFifo;
+    const std::vector<WeatherRefusal> refusals = {month, nul, huge, minutes, hot, pipe};
     const std::vector<std::string> english = {
         "File m.epw, line 9: month (field 2) is 13, outside 1 to 12.",
         "File nul\\x1B.epw, line 9: dry-bulb temperature (field 7) is \"1\\x00x\", which is not a "
@@ -228,7 +230,8 @@ TEST(WeatherRefusalText, NamesTheRealReasonAndEscapesWhatTheFileHolds) {
         "67108864 bytes).",
         "File t.csv, line 3: Time (HH:MM) is \"01:60\", which is not on the hour (minutes 00) as "
         "the time of an hourly record is.",
-        "File hot.zfw, 3 January, hour 5: air temperature is 3276.7 degC, outside -70 to 70."};
+        "File hot.zfw, 3 January, hour 5: air temperature is 3276.7 degC, outside -70 to 70.",
+        "File pipe.epw: Not a regular file: a FIFO"};
     const std::vector<std::string> french = {
         "Fichier m.epw, ligne 9 : month (field 2) vaut 13, hors de l'intervalle 1 à 12.",
         "Fichier nul\\x1B.epw, ligne 9 : dry-bulb temperature (field 7) vaut « 1\\x00x », qui "
@@ -238,7 +241,8 @@ TEST(WeatherRefusalText, NamesTheRealReasonAndEscapesWhatTheFileHolds) {
         "Fichier t.csv, ligne 3 : Time (HH:MM) vaut « 01:60 », qui n'est pas une heure pile "
         "(minutes 00) comme l'est l'heure d'un enregistrement horaire.",
         "Fichier hot.zfw, 3 janvier, heure 5 : air temperature vaut 3276.7 degC, hors de "
-        "l'intervalle -70 à 70."};
+        "l'intervalle -70 à 70.",
+        "Fichier pipe.epw : Pas un fichier ordinaire : un tube nommé (FIFO)"};
     for (std::size_t i = 0; i < refusals.size(); ++i)
         EXPECT_EQ(WeatherRefusalText(refusals[i]), english[i]);
     ASSERT_TRUE(LoadFrenchStrings(TIDEWARM_RESOURCES_DIR "/TidewarmFra.str"));
