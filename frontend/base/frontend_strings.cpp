@@ -1,6 +1,5 @@
 #include "frontend_strings.h"
 
-#include <iterator>
 #include <vector>
 
 #include "city_list_texts.h"
@@ -189,19 +188,8 @@ constexpr StringEntry kEnglish[] = {
 }  // namespace
 
 std::span<const StringEntry> FrontEndEnglishStrings() {
-    static const std::vector<StringEntry> all = [] {
-        std::vector<StringEntry> entries(std::begin(kEnglish), std::end(kEnglish));
-        const std::span<const StringEntry> windows = WindowEnglishStrings();
-        entries.insert(entries.end(), windows.begin(), windows.end());
-        const std::span<const StringEntry> weather = WeatherEnglishStrings();
-        entries.insert(entries.end(), weather.begin(), weather.end());
-        const std::span<const StringEntry> cities = CityListEnglishStrings();
-        entries.insert(entries.end(), cities.begin(), cities.end());
-        const std::span<const StringEntry> sizing = SizingEnglishStrings();
-        entries.insert(entries.end(), sizing.begin(), sizing.end());
-        const std::span<const StringEntry> platform = PlatformEnglishStrings();
-        entries.insert(entries.end(), platform.begin(), platform.end());
-        return entries;
-    }();
+    static const std::vector<StringEntry> all = JoinedStringEntries(
+        {kEnglish, WindowEnglishStrings(), WeatherEnglishStrings(), CityListEnglishStrings(),
+         SizingEnglishStrings(), PlatformEnglishStrings()});
     return all;
 }

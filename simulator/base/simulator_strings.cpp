@@ -1,6 +1,5 @@
 #include "simulator_strings.h"
 
-#include <iterator>
 #include <vector>
 
 #include "platform_texts.h"
@@ -343,11 +342,7 @@ constexpr StringEntry kEnglish[] = {
 }  // namespace
 
 std::span<const StringEntry> SimulatorEnglishStrings() {
-    static const std::vector<StringEntry> all = [] {
-        std::vector<StringEntry> entries(std::begin(kEnglish), std::end(kEnglish));
-        const std::span<const StringEntry> platform = PlatformEnglishStrings();
-        entries.insert(entries.end(), platform.begin(), platform.end());
-        return entries;
-    }();
+    static const std::vector<StringEntry> all =
+        JoinedStringEntries({kEnglish, PlatformEnglishStrings()});
     return all;
 }
