@@ -8,7 +8,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "file_kind.h"
 #include "folders.h"
+#include "regular_file.h"
 
 namespace {
 
@@ -61,8 +63,11 @@ void RemoveTemporaryFiles(const std::string& path) {
 
 std::optional<Problem> CopyFileWhole(const std::string& from, const std::string& to,
                                      ExistingFile existing, std::optional<mode_t> mode) {
+    const RegularFileForReading source(from);
+    if (const std::optional<FileKind> kind = source.OtherKind())
+        return NotARegularFileProblem(from, *kind);
     StagedFile copy(to);
-    std::optional<Problem> problem = copy.CopyFrom(from, mode);
+    std::optional<Problem> problem = copy.CopyFrom(source, from, mode);
     if (!problem) problem = copy.Commit(existing);
     return problem;
 }

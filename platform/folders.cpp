@@ -12,6 +12,7 @@
 
 #include "file_kind.h"
 #include "file_replace.h"
+#include "platform_texts.h"
 
 namespace fs = std::filesystem;
 
@@ -91,9 +92,19 @@ void CopyDeliveredCities(const fs::path& from, const fs::path& to, std::string& 
         if (const std::optional<Problem> why =
                 CopyFileWhole(entry->path().string(), target.string(), ExistingFile::kKeep);
             why && !fs::exists(target, notRegular))
-            Note(failures, "Cannot copy " + entry->path().string() + " to " + to.string() + ": " +
-                               why->message);
+            Note(failures, FormatPlatformText(kStrCannotCopyInto, entry->path().string(),
+                                              to.string(), why->message));
     }
+}
+
+// Creates `folder` and its parents when missing (`created` tells whether it was made now); why it
+// is no folder afterwards, nothing when it is one.
+std::error_code MakeFolder(const fs::path& folder, bool& created) {
+    std::error_code error;
+    created = fs::create_directories(folder, error);
+    if (!error && !fs::is_directory(folder, error) && !error)
+        error = std::make_error_code(std::errc::not_a_directory);
+    return error;
 }
 
 }  // namespace
@@ -131,19 +142,16 @@ std::string DataFolder() {
 std::optional<Problem> SetUpDataFolder(const std::string& dataFolder,
                                        const std::string& programFolder) {
     std::string failures;
-    std::error_code error;
     const fs::path data(dataFolder);
-    fs::create_directories(data, error);
-    if (error || !fs::is_directory(data)) {
-        return Problem{"Cannot create the data folder " + dataFolder +
-                       (error ? ": " + error.message() : std::string())};
-    }
+    bool created = false;
+    std::error_code error = MakeFolder(data, created);
+    if (error)
+        return Problem{FormatPlatformText(kStrCannotCreateDataFolder, dataFolder, error.message())};
     const fs::path climate = data / kClimateFolderName;
-    const bool newClimate = fs::create_directories(climate, error);
-    if (error || !fs::is_directory(climate)) {
-        Note(failures, "Cannot create the folder " + climate.string() +
-                           (error ? ": " + error.message() : std::string()));
-    } else if (newClimate) {
+    if (const std::error_code notMade = MakeFolder(climate, created)) {
+        Note(failures,
+             FormatPlatformText(kStrCannotCreateFolder, climate.string(), notMade.message()));
+    } else if (created) {
         CopyDeliveredCities(fs::path(programFolder) / kClimateFolderName, climate, failures);
     }
     for (std::string_view name : kDeliveredDataFiles) {
@@ -158,11 +166,11 @@ std::optional<Problem> SetUpDataFolder(const std::string& dataFolder,
         if (const std::optional<Problem> why =
                 CopyFileWhole(source.string(), target.string(), ExistingFile::kReplace))
             Note(failures,
-                 "Cannot copy " + source.string() + " to " + dataFolder + ": " + why->message);
+                 FormatPlatformText(kStrCannotCopyInto, source.string(), dataFolder, why->message));
     }
     fs::current_path(data, error);
     if (error) {
-        Note(failures, "Cannot enter the data folder " + dataFolder + ": " + error.message());
+        Note(failures, FormatPlatformText(kStrCannotEnterDataFolder, dataFolder, error.message()));
     }
     if (failures.empty()) return std::nullopt;
     return Problem{failures};

@@ -5,9 +5,17 @@
 #include <optional>
 #include <string>
 
+#include "file_kind.h"
 #include "problem.h"
 
-// Why `path` is refused when something other than a regular file stands there (a FIFO, a
+// Why a file is refused when it is `kind`, not a regular file ("Not a regular file: a FIFO"), in
+// the language in force.
+std::string NotARegularFileReason(FileKind kind);
+
+// The refusal of `path`, where `kind` stands: its name, then the reason.
+Problem NotARegularFileProblem(const std::string& path, FileKind kind);
+
+// The refusal of `path` when something other than a regular file stands there (a FIFO, a
 // device, a folder, a socket), found without opening it. Nothing when it is a regular file or
 // when nothing stands there: opening it then says what is wrong. For a name that a reader which
 // cannot be handed an open file (the database engine) opens next; every other reader opens first

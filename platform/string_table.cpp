@@ -15,6 +15,14 @@ bool StringTable::Add(int id, std::string text) {
     return entries_.emplace(id, std::move(text)).second;
 }
 
+std::vector<StringEntry> JoinedStringEntries(
+    std::initializer_list<std::span<const StringEntry>> tables) {
+    std::vector<StringEntry> entries;
+    for (const std::span<const StringEntry> table : tables)
+        entries.insert(entries.end(), table.begin(), table.end());
+    return entries;
+}
+
 const std::string* StringTable::Find(int id) const {
     const auto it = entries_.find(id);
     return it == entries_.end() ? nullptr : &it->second;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <span>
@@ -24,6 +25,11 @@ struct StringEntry {
     int id;
     std::string_view text;
 };
+
+// The entries of `tables` one after the other: a program's built-in table made of the tables of
+// its parts.
+std::vector<StringEntry> JoinedStringEntries(
+    std::initializer_list<std::span<const StringEntry>> tables);
 
 // The names the French string files are named after, and their extension.
 inline constexpr std::string_view kSimulatorFrenchLibrary = "TidewarmProFra";

@@ -39,7 +39,6 @@ bool StartFrontEnd(const std::string& programFolder, const std::string& dataFold
     ResetFrontEndState();
     g_databaseInUse = false;
     SetupPaths(dataFolder, programFolder);
-    const std::optional<Problem> folderProblem = SetUpDataFolder(dataFolder, programFolder);
     ReadFrontEndConfig(dataFolder);
     const bool stringsRead =
         SetUpStrings(FrontEndEnglishStrings(), g_nLanguage, programFolder, kFrontEndFrenchLibrary);
@@ -48,6 +47,8 @@ bool StartFrontEnd(const std::string& programFolder, const std::string& dataFold
     const bool frenchMissing = !stringsRead && g_nLanguage == Language::French;
     if (frenchMissing) g_nLanguage = Language::English;
     if (useLanguage) useLanguage(g_nLanguage);
+    // Set up in the program's language, which its configuration in the data folder gives.
+    const std::optional<Problem> folderProblem = SetUpDataFolder(dataFolder, programFolder);
     if (frenchMissing)
         ShowMessage(FormatResString(kStrFrenchTextsMissing,
                                     FrenchStringFile(programFolder, kFrontEndFrenchLibrary)));

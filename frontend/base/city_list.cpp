@@ -7,6 +7,7 @@
 
 #include "file_kind.h"
 #include "frontend_globals.h"
+#include "number_text.h"
 #include "text_encoding.h"
 #include "zefir_file.h"
 
@@ -15,7 +16,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kSkippedBytes = 2;
-constexpr std::size_t kMaximumNameLength = 98;
 
 bool IsZefirFile(const fs::path& path) {
     std::string extension = path.extension().string();
@@ -29,7 +29,7 @@ bool IsZefirFile(const fs::path& path) {
 std::optional<std::string> ReadCityName(const std::string& path) {
     std::ifstream in = OpenRegularFile(path);
     if (!in) return std::nullopt;
-    char header[kSkippedBytes + kMaximumNameLength];
+    char header[kSkippedBytes + kCityNameLength];
     in.read(header, sizeof header);
     if (in.bad()) return std::nullopt;
     const auto count = static_cast<std::size_t>(in.gcount());
@@ -39,7 +39,7 @@ std::optional<std::string> ReadCityName(const std::string& path) {
         name += header[i];
     }
     name = NameAsUtf8(name);
-    const std::size_t last = name.find_last_not_of(" \t\r\f\v");
+    const std::size_t last = name.find_last_not_of(kBlankCharacters);
     name.erase(last == std::string::npos ? 0 : last + 1);
     return name;
 }

@@ -1,9 +1,9 @@
 #include "frontend_strings.h"
 
-#include <iterator>
 #include <vector>
 
 #include "city_list_texts.h"
+#include "platform_texts.h"
 #include "sizing_texts.h"
 #include "weather_refusal_text.h"
 #include "window_texts.h"
@@ -188,17 +188,8 @@ constexpr StringEntry kEnglish[] = {
 }  // namespace
 
 std::span<const StringEntry> FrontEndEnglishStrings() {
-    static const std::vector<StringEntry> all = [] {
-        std::vector<StringEntry> entries(std::begin(kEnglish), std::end(kEnglish));
-        const std::span<const StringEntry> windows = WindowEnglishStrings();
-        entries.insert(entries.end(), windows.begin(), windows.end());
-        const std::span<const StringEntry> weather = WeatherEnglishStrings();
-        entries.insert(entries.end(), weather.begin(), weather.end());
-        const std::span<const StringEntry> cities = CityListEnglishStrings();
-        entries.insert(entries.end(), cities.begin(), cities.end());
-        const std::span<const StringEntry> sizing = SizingEnglishStrings();
-        entries.insert(entries.end(), sizing.begin(), sizing.end());
-        return entries;
-    }();
+    static const std::vector<StringEntry> all = JoinedStringEntries(
+        {kEnglish, WindowEnglishStrings(), WeatherEnglishStrings(), CityListEnglishStrings(),
+         SizingEnglishStrings(), PlatformEnglishStrings()});
     return all;
 }

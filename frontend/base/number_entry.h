@@ -5,7 +5,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "problem.h"
@@ -17,6 +16,3 @@
 // 177 with the two bounds. `value` is the field's value in the units the user sees.
 [[nodiscard]] std::optional<Problem> RangeEntryProblem(std::string_view text, double value,
                                                        double minimum, double maximum);
-
-// `text` without its trailing white space (left-justified number formats pad with blanks).
-std::string TrimRight(std::string_view text);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calendar.h"
+#include "regular_file.h"
 #include "text_encoding.h"
 
 namespace {
@@ -29,7 +30,7 @@ constexpr StringEntry kEnglish[] = {
     {kStrWeatherCannotWrite, "File %s cannot be written: %s"},
     {kStrWeatherRecordTime, "%d %s, hour %d"},
     {kStrWeatherZoneOffMeridian,
-     "the time zone UTC%+g is %g hours from UTC%+g, the time of the meridian %g degrees west that "
+     "the time zone UTC%+g is %g hours from UTC%+g, the time of the meridian %s that "
      "the longitude gives; a time zone lies within %g hours of it, so the header's time zone or "
      "longitude is wrong."},
     {kStrWeatherTooLarge,
@@ -37,6 +38,9 @@ constexpr StringEntry kEnglish[] = {
     {kStrWeatherNotOnTheHour,
      "%s is \"%s\", which is not on the hour (minutes 00) as the time of an hourly record is."},
     {kStrWeatherFileTime, "File %s, %s: %s"},
+    {kStrWeatherMeridianWest, "%g degrees west"},
+    {kStrWeatherMeridianEast, "%g degrees east"},
+    {kStrWeatherMeridianGreenwich, "of Greenwich"},
     {kStrWeatherUsage,
      "Usage:\n"
      "  tidewarm-weather import FILE... [--into FOLDER] [--name NAME] [--replace]\n"
@@ -61,8 +65,7 @@ constexpr StringEntry kEnglish[] = {
     {kStrWeatherShowPosition,
      "Latitude: %.3f degrees (north positive), longitude: %.3f degrees (west positive)"},
     {kStrWeatherShowTimeZone,
-     "Time zone of the file: UTC%+g; the year in standard time of the meridian %g degrees west "
-     "(UTC%+g)"},
+     "Time zone of the file: UTC%+g; the year in standard time of the meridian %s (UTC%+g)"},
     {kStrWeatherShowHeadings, "Month Air (degC) Humidity ratio Wind (m/s) Global (kWh/m2)"},
     {kStrWeatherShowYear, "Year"},
 };
@@ -86,6 +89,8 @@ std::string ReasonText(const WeatherRefusal& r) {
     switch (r.kind) {
         case WeatherRefusalKind::kCannotRead:
             return FormatResString(kStrWeatherCannotRead, r.value);
+        case WeatherRefusalKind::kNotRegularFile:
+            return NotARegularFileReason(r.otherKind);
         case WeatherRefusalKind::kTooLarge:
             return FormatResString(kStrWeatherTooLarge, r.value, r.expectedCount);
         case WeatherRefusalKind::kUnknownFormat:
@@ -116,10 +121,10 @@ std::string ReasonText(const WeatherRefusal& r) {
         case WeatherRefusalKind::kBadName:
             return FormatResString(kStrWeatherBadName, r.value);
         case WeatherRefusalKind::kZoneOffMeridian:
-            // 0.0 - x: the meridian of Greenwich is UTC+0, not UTC-0.
-            return FormatResString(kStrWeatherZoneOffMeridian, r.timeZone,
+            return FormatResString(kStrWeatherZoneOffMeridian, UtcHours(r.timeZone),
                                    std::fabs(HoursAheadOfMeridian(r.timeZone, r.meridian)),
-                                   0.0 - r.meridian / 15, r.meridian, kWidestZoneOffset);
+                                   UtcHours(-r.meridian / 15), MeridianText(r.meridian),
+                                   kWidestZoneOffset);
         case WeatherRefusalKind::kDestinationExists:
         case WeatherRefusalKind::kCannotWrite:
             break;
@@ -131,6 +136,16 @@ std::string ReasonText(const WeatherRefusal& r) {
 
 std::span<const StringEntry> WeatherEnglishStrings() {
     return kEnglish;
+}
+
+std::string MeridianText(double meridian) {
+    if (meridian == 0) return LoadResString(kStrWeatherMeridianGreenwich);
+    if (meridian > 0) return FormatResString(kStrWeatherMeridianWest, meridian);
+    return FormatResString(kStrWeatherMeridianEast, -meridian);
+}
+
+double UtcHours(double hours) {
+    return hours == 0 ? 0.0 : hours;
 }
 
 std::string WeatherRefusalText(const WeatherRefusal& refusal) {

@@ -31,6 +31,9 @@ enum WeatherText : int {
     kStrWeatherTooLarge = 940,
     kStrWeatherNotOnTheHour = 941,
     kStrWeatherFileTime = 942,
+    kStrWeatherMeridianWest = 943,
+    kStrWeatherMeridianEast = 944,
+    kStrWeatherMeridianGreenwich = 945,
     // The command tidewarm-weather.
     kStrWeatherUsage = 920,
     kStrWeatherImported = 921,
@@ -49,6 +52,13 @@ enum WeatherText : int {
 
 // The built-in English texts of the ids above.
 std::span<const StringEntry> WeatherEnglishStrings();
+
+// The standard meridian `meridian` (degrees west) as the texts name it, in the language in
+// force: "75 degrees west", "15 degrees east", "of Greenwich".
+std::string MeridianText(double meridian);
+
+// `hours` east of UTC as "UTC%+g" shows them: Greenwich's time is UTC+0, never UTC-0.
+double UtcHours(double hours);
 
 // The sentence naming the file, the line (or a ZEFIR file's hour) when there is one, and the
 // reason; what the file and its values hold is quoted with its control characters escaped.

@@ -11,22 +11,11 @@ std::string DatabaseFilePath(const std::string& path) {
     return error ? path : file.string();
 }
 
-namespace {
-
-// The reason `file` is refused, led by its name.
-std::optional<Problem> NamedRefusal(const std::string& file) {
-    const std::optional<Problem> problem = NotARegularFile(file);
-    if (!problem) return std::nullopt;
-    return Problem{file + ": " + problem->message};
-}
-
-}  // namespace
-
 std::optional<Problem> DatabaseFilesProblem(const std::string& path) {
-    if (std::optional<Problem> problem = NamedRefusal(path)) return problem;
+    if (std::optional<Problem> problem = NotARegularFile(path)) return problem;
     const std::string file = DatabaseFilePath(path);
     for (const std::string_view suffix : kDatabaseCompanionSuffixes)
-        if (std::optional<Problem> problem = NamedRefusal(file + std::string(suffix)))
+        if (std::optional<Problem> problem = NotARegularFile(file + std::string(suffix)))
             return problem;
     return std::nullopt;
 }

@@ -100,8 +100,8 @@ int Show(const std::string& file, std::ostream& out, std::ostream& err) {
         << FormatResString(kStrWeatherShowStation, WithControlsEscaped(contents.stationName))
         << "\n"
         << FormatResString(kStrWeatherShowPosition, contents.latitude, contents.longitude) << "\n"
-        << FormatResString(kStrWeatherShowTimeZone, year.timeZone, year.meridian,
-                           -year.meridian / 15)
+        << FormatResString(kStrWeatherShowTimeZone, UtcHours(year.timeZone),
+                           MeridianText(year.meridian), UtcHours(-year.meridian / 15))
         << "\n"
         << LoadResString(kStrWeatherShowHeadings) << "\n";
     const std::array<MonthWeather, 12> months = MonthlyWeather(contents);

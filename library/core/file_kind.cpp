@@ -9,26 +9,22 @@
 namespace {
 
 // What a file of `mode` is when it is not a regular one.
-std::optional<std::string_view> KindOtherThanRegular(mode_t mode) {
+std::optional<FileKind> KindOtherThanRegular(mode_t mode) {
     if (S_ISREG(mode)) return std::nullopt;
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "of an unknown kind";
+    if (S_ISFIFO(mode)) return FileKind::kFifo;
+    if (S_ISCHR(mode)) return FileKind::kCharacterDevice;
+    if (S_ISBLK(mode)) return FileKind::kBlockDevice;
+    if (S_ISDIR(mode)) return FileKind::kFolder;
+    if (S_ISSOCK(mode)) return FileKind::kSocket;
+    return FileKind::kUnknown;
 }
 
 }  // namespace
 
-std::optional<std::string_view> NotRegularFileKind(const std::string& path) {
+std::optional<FileKind> NotRegularFileKind(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) return std::nullopt;
     return KindOtherThanRegular(status.st_mode);
-}
-
-Problem NotARegularFileProblem(std::string_view kind) {
-    return Problem{"Not a regular file: " + std::string(kind)};
 }
 
 RegularFileForReading::RegularFileForReading(const std::string& path) {

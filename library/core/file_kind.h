@@ -10,19 +10,16 @@
 #include <fstream>
 #include <optional>
 #include <string>
-#include <string_view>
 
-#include "problem.h"
+// What stands at a name that is not a regular file. The programs say it in their own words
+// (platform/regular_file.h).
+enum class FileKind { kFifo, kCharacterDevice, kBlockDevice, kFolder, kSocket, kUnknown };
 
-// What stands at `path` when it is not a regular file ("a FIFO", "a character device", "a
-// folder", ...), found without opening it; links are followed. Nothing when it is a regular file
-// or when nothing stands there: opening it then says what is wrong. For a name about to be
-// opened by a reader that cannot be handed an open file; every other reader opens with
-// `RegularFileForReading`.
-std::optional<std::string_view> NotRegularFileKind(const std::string& path);
-
-// Why a file is refused when it is `kind` ("a FIFO", "a folder", ...), not a regular file.
-Problem NotARegularFileProblem(std::string_view kind);
+// What stands at `path` when it is not a regular file, found without opening it; links are
+// followed. Nothing when it is a regular file or when nothing stands there: opening it then says
+// what is wrong. For a name about to be opened by a reader that cannot be handed an open file;
+// every other reader opens with `RegularFileForReading`.
+std::optional<FileKind> NotRegularFileKind(const std::string& path);
 
 // A file opened for reading and closed when this ends, held only when it is a regular file.
 class RegularFileForReading {
@@ -37,7 +34,7 @@ class RegularFileForReading {
     // Hands the descriptor over to the caller, who closes it.
     int Release();
     // What stood at the name when it was not a regular file; nothing otherwise.
-    std::optional<std::string_view> OtherKind() const { return otherKind_; }
+    std::optional<FileKind> OtherKind() const { return otherKind_; }
     // The system's reason (an errno value) when nothing could be opened or read; 0 otherwise.
     int Error() const { return error_; }
     // The size the file had when it was opened, in bytes.
@@ -49,7 +46,7 @@ class RegularFileForReading {
   private:
     int descriptor_ = -1;
     std::uintmax_t size_ = 0;
-    std::optional<std::string_view> otherKind_;
+    std::optional<FileKind> otherKind_;
     int error_ = 0;
 };
 

@@ -8,8 +8,9 @@
 #include "language.h"
 #include "physical_constants.h"
 
-// Days of the simulated year (no leap day).
+// Days of the simulated year (no leap day), and its hours.
 inline constexpr int kDaysPerYear = 365;
+inline constexpr int kHoursPerYear = kDaysPerYear * kHoursPerDay;
 
 // Day of year of a date; 0 when the month is outside 1..12 or the day outside the month.
 int DayOfYear(int month, int day, int leap);

@@ -5,10 +5,9 @@
 #include <cstdio>
 
 std::string_view WithoutBlanks(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n\f\v";
-    const std::size_t first = text.find_first_not_of(kBlanks);
+    const std::size_t first = text.find_first_not_of(kBlankCharacters);
     if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    return text.substr(first, text.find_last_not_of(kBlankCharacters) - first + 1);
 }
 
 std::string NumberText(double value, NumberStyle style) {

@@ -19,7 +19,10 @@ struct NumberStyle {
 
 std::string NumberText(double value, NumberStyle style = {});
 
-// `text` without the blanks (spaces, tabs, line ends) around it.
+// The blanks of texts read: spaces, tabs (horizontal and vertical), line ends and form feeds.
+inline constexpr std::string_view kBlankCharacters = " \t\r\n\f\v";
+
+// `text` without the blanks around it.
 std::string_view WithoutBlanks(std::string_view text);
 
 // The number the whole of `text` spells in the C numeric format, blanks around it allowed (an

@@ -126,10 +126,8 @@ std::optional<Problem> StagedFile::Finish(int fd, bool written) {
     return std::nullopt;
 }
 
-std::optional<Problem> StagedFile::CopyFrom(const std::string& from, std::optional<mode_t> mode) {
-    const RegularFileForReading source(from);
-    if (const std::optional<std::string_view> kind = source.OtherKind())
-        return Problem{from + ": " + NotARegularFileProblem(*kind).message};
+std::optional<Problem> StagedFile::CopyFrom(const RegularFileForReading& source,
+                                            const std::string& from, std::optional<mode_t> mode) {
     if (source.Descriptor() < 0) return Failure(from, source.Error());
     const int fd = Create();
     if (fd < 0) return Failure(path_, errno);

@@ -12,6 +12,8 @@
 
 #include "problem.h"
 
+class RegularFileForReading;
+
 // Ending of every temporary file written beside its final name: "<name>.part", or
 // "<name>.<pid>-<n>.part" where several writers may work at once.
 inline constexpr std::string_view kTemporarySuffix = ".part";
@@ -43,9 +45,11 @@ class StagedFile {
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
 
-    // Writes a copy of the file `from`, with the permissions `mode` when given, else those of a
-    // new file (0666 less the umask); the reason names `from` when it cannot be read.
-    [[nodiscard]] std::optional<Problem> CopyFrom(const std::string& from,
+    // Writes a copy of `source`, opened from the name `from` (a file of another kind is refused
+    // by the caller, in the program's words), with the permissions `mode` when given, else those
+    // of a new file (0666 less the umask); the reason names `from` when it cannot be read.
+    [[nodiscard]] std::optional<Problem> CopyFrom(const RegularFileForReading& source,
+                                                  const std::string& from,
                                                   std::optional<mode_t> mode);
     // Writes `text`, with the permissions of a new file.
     [[nodiscard]] std::optional<Problem> Write(std::string_view text);

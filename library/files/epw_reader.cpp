@@ -1,7 +1,9 @@
 #include "epw_reader.h"
 
-#include <cmath>
 #include <limits>
+#include <optional>
+
+#include "number_text.h"
 
 namespace {
 
@@ -75,17 +77,24 @@ SourceRead ReadEpwText(std::string_view text, const std::string& file) {
         SourceHour hour;
         hour.line = lines.Number();
         int* date[] = {&hour.time.month, &hour.time.day, &hour.time.hour};
-        for (std::size_t i = 0; i < 3; ++i)
-            if (!ParseWholeInteger(fields[1 + i], *date[i]))
+        for (std::size_t i = 0; i < 3; ++i) {
+            const std::optional<int> number = IntegerFromText(fields[1 + i]);
+            if (!number)
                 return RefuseAt(WeatherRefusalKind::kNotANumber, file, hour.line,
                                 kDateFieldNames[i], fields[1 + i]);
+            *date[i] = *number;
+        }
         if (auto refusal = RefusedRecordTime(hour, kDateFieldNames, file)) return *refusal;
         for (const EpwField& field : kFields) {
             const std::string& textValue = fields[field.number - 1];
             double value = std::numeric_limits<double>::quiet_NaN();
-            if (!IsBlank(textValue) && !ParseWholeNumber(textValue, value))
-                return RefuseAt(WeatherRefusalKind::kNotANumber, file, hour.line, field.name,
-                                textValue);
+            if (!IsBlank(textValue)) {
+                const std::optional<double> number = FiniteNumberFromText(textValue);
+                if (!number)
+                    return RefuseAt(WeatherRefusalKind::kNotANumber, file, hour.line, field.name,
+                                    textValue);
+                value = *number;
+            }
             if (value >= field.missingCode) value = std::numeric_limits<double>::quiet_NaN();
             hour.values[field.quantity] = value;
         }

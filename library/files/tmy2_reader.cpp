@@ -1,9 +1,10 @@
 #include "tmy2_reader.h"
 
-#include <cmath>
 #include <limits>
 #include <optional>
 #include <sstream>
+
+#include "number_text.h"
 
 namespace {
 
@@ -67,10 +68,13 @@ std::variant<SourceStation, WeatherRefusal> ReadHeader(std::string_view line,
     constexpr std::size_t kPlaces[] = {8, 6, 5, 3, 2, 1};  // from the end
     constexpr std::string_view kNames[] = {"time zone", "latitude",  "latitude",
                                            "longitude", "longitude", "elevation"};
-    for (std::size_t i = 0; i < 6; ++i)
-        if (!ParseWholeNumber(words[n - kPlaces[i]], numbers[i]))
+    for (std::size_t i = 0; i < 6; ++i) {
+        const std::optional<double> number = FiniteNumberFromText(words[n - kPlaces[i]]);
+        if (!number)
             return RefuseAt(WeatherRefusalKind::kNotANumber, file, 1, kNames[i],
                             words[n - kPlaces[i]]);
+        numbers[i] = *number;
+    }
     AppendNamePart(station.name, words[n - 9]);  // the state
     station.timeZone = numbers[0];
     station.latitude = (numbers[1] + numbers[2] / 60) * (northSouth == "S" ? -1 : 1);
@@ -86,8 +90,7 @@ bool LooksLikeTmy2(std::string_view text) {
     std::string_view line;
     if (!lines.Next(line) || line.size() < 50 || line.size() > 80) return false;
     if (!lines.Next(line) || line.size() < kRecordLength) return false;
-    int month = 0;
-    return ParseWholeInteger(Columns(line, 4, 5), month);
+    return IntegerFromText(Columns(line, 4, 5)).has_value();
 }
 
 SourceRead ReadTmy2Text(std::string_view text, const std::string& file) {
@@ -109,19 +112,21 @@ SourceRead ReadTmy2Text(std::string_view text, const std::string& file) {
         int* date[] = {&hour.time.month, &hour.time.day, &hour.time.hour};
         for (std::size_t i = 0; i < 3; ++i) {
             const std::string_view value = Columns(line, kDateFields[i].first, kDateFields[i].last);
-            if (!ParseWholeInteger(value, *date[i]))
+            const std::optional<int> number = IntegerFromText(value);
+            if (!number)
                 return RefuseAt(WeatherRefusalKind::kNotANumber, file, hour.line,
                                 kDateFields[i].name, value);
+            *date[i] = *number;
         }
         if (auto refusal = RefusedRecordTime(hour, kTimeNames, file)) return *refusal;
         hour.values.fill(std::numeric_limits<double>::quiet_NaN());
         for (const Tmy2Field& field : kFields) {
             const std::string_view textValue = Columns(line, field.first, field.last);
-            double value = 0;
-            if (!ParseWholeNumber(textValue, value))
+            const std::optional<double> value = FiniteNumberFromText(textValue);
+            if (!value)
                 return RefuseAt(WeatherRefusalKind::kNotANumber, file, hour.line, field.name,
                                 textValue);
-            if (!AllNines(textValue)) hour.values[field.quantity] = value * field.factor;
+            if (!AllNines(textValue)) hour.values[field.quantity] = *value * field.factor;
         }
         weather.hours.push_back(hour);
     }

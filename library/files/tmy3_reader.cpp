@@ -1,9 +1,10 @@
 #include "tmy3_reader.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <optional>
+
+#include "number_text.h"
 
 namespace {
 
@@ -60,7 +61,9 @@ bool ReadNumberGroup(std::string_view field, char separator, int* numbers, std::
     std::string_view text = trimmed;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t end = std::min(text.find(separator), text.size());
-        if (!ParseWholeInteger(text.substr(0, end), numbers[i])) return false;
+        const std::optional<int> number = IntegerFromText(text.substr(0, end));
+        if (!number) return false;
+        numbers[i] = *number;
         text.remove_prefix(std::min(end + 1, text.size()));
     }
     return text.empty();
@@ -124,13 +127,13 @@ SourceRead ReadTmy3Text(std::string_view text, const std::string& file) {
         for (const Tmy3Column& column : kColumns) {
             if (!columns[column.quantity]) continue;
             const std::string& textValue = fields[*columns[column.quantity]];
-            double value = 0;
-            if (!ParseWholeNumber(textValue, value))
+            const std::optional<double> value = FiniteNumberFromText(textValue);
+            if (!value)
                 return RefuseAt(WeatherRefusalKind::kNotANumber, file, hour.line, column.name,
                                 textValue);
-            if (value == kMissing) continue;
+            if (*value == kMissing) continue;
             hour.values[column.quantity] =
-                column.quantity == kPressure ? value * kPascalsPerMillibar : value;
+                column.quantity == kPressure ? *value * kPascalsPerMillibar : *value;
         }
         weather.hours.push_back(hour);
     }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "files.h"
@@ -92,7 +93,8 @@ class ZEFIRFileReader : public FileReader {
     // File layout: a header, then one record per day; signed 16-bit little-endian integers.
     static constexpr int kHeaderSize = 126;
     static constexpr int kRecordSize = 194;
-    static constexpr int kStationNameSize = 100;  // the name keeps at most 99 characters
+    // Bytes of the station name: its 100-byte field ends with a NUL.
+    static constexpr std::size_t kStationNameLength = 99;
 
   private:
     struct DayRecord {

@@ -21,7 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kHoursPerYear = kDaysPerYear * 24;
 // The longest run of missing hours that is filled in.
 constexpr int kLongestFilledGap = 6;
 // The ground reflectance of a day without any albedo value.
@@ -80,12 +79,13 @@ constexpr StationRange kStationRanges[] = {
 
 std::variant<std::string, WeatherRefusal> ReadWholeFile(const std::string& path) {
     RegularFileForReading file(path);
-    if (file.Descriptor() < 0) {
-        const std::string reason = file.OtherKind()
-                                       ? std::string(*file.OtherKind()) + ", not a regular file"
-                                       : std::strerror(file.Error());
-        return RefuseAt(WeatherRefusalKind::kCannotRead, path, 0, {}, reason);
+    if (const std::optional<FileKind> kind = file.OtherKind()) {
+        WeatherRefusal refusal = RefuseAt(WeatherRefusalKind::kNotRegularFile, path, 0);
+        refusal.otherKind = *kind;
+        return refusal;
     }
+    if (file.Descriptor() < 0)
+        return RefuseAt(WeatherRefusalKind::kCannotRead, path, 0, {}, std::strerror(file.Error()));
     if (file.Size() > kLargestSource) {
         WeatherRefusal refusal =
             RefuseAt(WeatherRefusalKind::kTooLarge, path, 0, {}, std::to_string(file.Size()));
@@ -120,7 +120,7 @@ SourceRead ReadSourceText(std::string_view text, const std::string& file, std::s
 // ---- One year of hours, in order, 29 February dropped.
 
 WeatherRecordTime NextHour(WeatherRecordTime t, bool inLeapDay) {
-    if (++t.hour <= 24) return t;
+    if (++t.hour <= kHoursPerDay) return t;
     t.hour = 1;
     const int days = inLeapDay ? 29 : DaysInMonth(t.month, 0);
     if (++t.day <= days) return t;
@@ -219,8 +219,8 @@ using Series = std::vector<double>;
 // in the standard time of `timeZone`). The station's degrees, east positive, become the solar
 // functions' radians, west positive.
 bool IsNightHour(int index, const SourceStation& station) {
-    const int day = index / 24 + 1;
-    const int hour = index % 24 + 1;
+    const int day = index / kHoursPerDay + 1;
+    const int hour = index % kHoursPerDay + 1;
     const double sunset = SunsetHourAngle(station.latitude * kRadiansPerDegree,
                                           Declination(day)) /
                           kRadiansPerDegree / 15;  // hours from solar noon
@@ -365,8 +365,8 @@ std::variant<WeatherYearRead, WeatherRefusal> ConvertSource(SourceWeather source
         ZefirDay& day = contents.days[static_cast<std::size_t>(d)];
         double albedoSum = 0;
         int albedoCount = 0;
-        for (int h = 0; h < 24; ++h) {
-            const int i = 24 * d + h;
+        for (int h = 0; h < kHoursPerDay; ++h) {
+            const int i = kHoursPerDay * d + h;
             day.hours[static_cast<std::size_t>(h)] = {
                 ShiftedValue(temperature, i, shift), ShiftedValue(humidity, i, shift),
                 ShiftedValue(wind, i, shift),
@@ -422,9 +422,8 @@ std::optional<WeatherRefusal> CheckZefirValues(const std::string& file, ZefirCon
 
 // `name` cut to the longest text of whole UTF-8 characters that the city list shows whole.
 std::string CutName(std::string name) {
-    constexpr std::size_t kLongest = kZefirStationNameLength - 1;
-    if (name.size() <= kLongest) return name;
-    std::size_t end = kLongest;
+    if (name.size() <= kCityNameLength) return name;
+    std::size_t end = kCityNameLength;
     while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
     name.resize(end);
     return name;

@@ -9,11 +9,13 @@
 #include <string>
 #include <variant>
 
+#include "file_kind.h"
 #include "zefir_file.h"
 
 // Why a weather file was not imported (or not read).
 enum class WeatherRefusalKind {
     kCannotRead,         // the file cannot be opened or read; `value`: the system's reason
+    kNotRegularFile,     // `otherKind` stands at the file's name, not a regular file
     kTooLarge,           // the file is `value` bytes long, more than `expectedCount` bytes
     kUnknownFormat,      // neither EPW, TMY3 CSV, TMY2 nor ZEFIR
     kBadHeader,          // a header field is not what the format holds; `field`, `value`
@@ -69,6 +71,7 @@ struct WeatherRefusal {
     double maximum = 0;
     double timeZone = 0;  // hours east of UTC
     double meridian = 0;  // degrees west
+    FileKind otherKind = FileKind::kUnknown;
 };
 
 // The letters a position is written with in the user's language.

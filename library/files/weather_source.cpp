@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 
 #include "helpers.h"
 #include "number_text.h"
@@ -57,13 +56,6 @@ bool IsBlank(std::string_view field) {
     return WithoutBlanks(field).empty();
 }
 
-bool ParseWholeNumber(std::string_view field, double& value) {
-    const std::optional<double> number = NumberFromText(field);
-    if (!number || !std::isfinite(*number)) return false;
-    value = *number;
-    return true;
-}
-
 WeatherRefusal RefuseAt(WeatherRefusalKind kind, const std::string& file, int line,
                         std::string_view field, std::string_view value) {
     WeatherRefusal refusal;
@@ -73,15 +65,6 @@ WeatherRefusal RefuseAt(WeatherRefusalKind kind, const std::string& file, int li
     refusal.field = field;
     refusal.value = value;
     return refusal;
-}
-
-bool ParseWholeInteger(std::string_view field, int& value) {
-    double number = 0;
-    if (!ParseWholeNumber(field, number) || number != std::floor(number) ||
-        std::fabs(number) > 99999)
-        return false;
-    value = static_cast<int>(number);
-    return true;
 }
 
 namespace {
@@ -107,10 +90,13 @@ void AppendNamePart(std::string& name, std::string_view part) {
 std::optional<WeatherRefusal> ReadStationNumbers(const std::vector<std::string>& fields,
                                                  std::span<const StationNumber> numbers,
                                                  const std::string& file, SourceStation& station) {
-    for (const StationNumber& number : numbers)
-        if (!ParseWholeNumber(fields[number.field], station.*number.member))
+    for (const StationNumber& number : numbers) {
+        const std::optional<double> value = FiniteNumberFromText(fields[number.field]);
+        if (!value)
             return RefuseAt(WeatherRefusalKind::kNotANumber, file, 1, number.name,
                             fields[number.field]);
+        station.*number.member = *value;
+    }
     return std::nullopt;
 }
 

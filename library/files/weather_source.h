@@ -87,13 +87,6 @@ CommaFields SplitCommaFields(std::string_view line, int number, std::size_t expe
 std::string TrimmedField(std::string_view field);
 [[nodiscard]] bool IsBlank(std::string_view field);
 
-// A whole field as a number in the C notation, blanks around it allowed; false when it is not.
-[[nodiscard]] bool ParseWholeNumber(std::string_view field, double& value);
-
-// A whole field as a whole number of at most five digits (a date, an hour); false when it is
-// not.
-[[nodiscard]] bool ParseWholeInteger(std::string_view field, int& value);
-
 // Adds a part of the station's name (city, region, country) after a blank; a part that names no
 // place (nothing, "-" or "unknown" in any case) is left out.
 void AppendNamePart(std::string& name, std::string_view part);

@@ -67,7 +67,7 @@ bool PutDegreesMinutes(std::span<char> field, double value, char positive, char 
 
 std::optional<std::string> ZefirFileBytes(const ZefirContents& contents) {
     const std::string& name = contents.stationName;
-    if (name.size() > kZefirStationNameLength || name.find('\0') != std::string::npos)
+    if (name.size() > ZEFIRFileReader::kStationNameLength || name.find('\0') != std::string::npos)
         return std::nullopt;
     Header header{};
     PutInt16(header, 0, kLeadingNumber);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "weather.h"
+
 struct ZefirHour {
     double airTemperature = 0;  // degC, written in 0.1 degC
     double humidityRatio = 0;   // kg of water per kg of dry air, written in 1e-6
@@ -23,13 +25,14 @@ struct ZefirDay {
 };
 
 struct ZefirContents {
-    std::string stationName;     // at most kZefirStationNameLength bytes, no NUL
+    std::string stationName;     // at most ZEFIRFileReader::kStationNameLength bytes, no NUL
     double latitude = 0;         // degrees, north positive; written in whole minutes
     double longitude = 0;        // degrees, west positive; written in whole minutes
     std::vector<ZefirDay> days;  // 365 for a whole year
 };
 
-inline constexpr std::size_t kZefirStationNameLength = 99;
+// The longest station name the front end's city lists show, a byte shorter than the header's.
+inline constexpr std::size_t kCityNameLength = ZEFIRFileReader::kStationNameLength - 1;
 // The largest value a field holds (32767 units).
 inline constexpr double kZefirMaximumHumidityRatio = 0.032767;
 

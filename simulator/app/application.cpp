@@ -21,7 +21,6 @@ bool StartProgram(bool batch, const std::string& programFolder, const std::strin
     g_strProgramFolder = programFolder;
     g_strDataFolder = dataFolder;
     g_nBatchMode = batch ? 1 : 0;
-    const std::optional<Problem> folderProblem = SetUpDataFolder(dataFolder, programFolder);
     if (batch) {
         app::Language = app::PendingLanguage = Language::English;
     } else {
@@ -37,6 +36,8 @@ bool StartProgram(bool batch, const std::string& programFolder, const std::strin
                    FormatResString(kStrFrenchTextsMissing,
                                    FrenchStringFile(programFolder, kSimulatorFrenchLibrary)));
     }
+    // Set up in the program's language, which its configuration in the data folder gives.
+    const std::optional<Problem> folderProblem = SetUpDataFolder(dataFolder, programFolder);
     if (folderProblem)
         AddMessage(messages, FormatResString(kStrCannotSetUpDataFolder, folderProblem->message));
     return !folderProblem;

@@ -1,5 +1,9 @@
 #include "simulator_strings.h"
 
+#include <vector>
+
+#include "platform_texts.h"
+
 namespace {
 
 constexpr StringEntry kEnglish[] = {
@@ -338,5 +342,7 @@ constexpr StringEntry kEnglish[] = {
 }  // namespace
 
 std::span<const StringEntry> SimulatorEnglishStrings() {
-    return kEnglish;
+    static const std::vector<StringEntry> all =
+        JoinedStringEntries({kEnglish, PlatformEnglishStrings()});
+    return all;
 }

@@ -42,9 +42,9 @@ int CTidewarmDoc::PrepareDay() {
     FileReader& weather = *SelectedWeatherReader();
     double dailyIrradiation = 0;  // J/m2
     int countedHours = 0;
-    for (Hour = 1; Hour <= 24; ++Hour) {
+    for (Hour = 1; Hour <= kHoursPerDay; ++Hour) {
         SolarHour = Hour - 0.5;
-        HourIndex = DayCount * 24 + Hour;
+        HourIndex = DayCount * kHoursPerDay + Hour;
         if (UseAlternateInput != 0) {
             if (const int result = alternateReader.Compute(); result != 0) {
                 ShowRunMessage(kStrAlternateReadError);

@@ -49,8 +49,6 @@ TEST(NumberEntry, RangeIncludesItsBoundsAndNamesThemWhenRefused) {
     EXPECT_EQ(RangeEntryProblem("49", 49, 50, 1e9),
               Problem{"Value should be between 50 and 1e+09."});
     EXPECT_EQ(RangeEntryProblem("", 60, 50, 1e9), Problem{"Enter a number."});
-    EXPECT_EQ(TrimRight("12.5     "), "12.5");
-    EXPECT_EQ(TrimRight("   "), "");
 }
 
 TEST(MonthMasks, JanuaryIsTheHighBitAndOnlyOneSetsAMonth) {

@@ -139,25 +139,35 @@ TEST(FrontEndStart, RemovesTheTemporaryOfAKilledImport) {
     ASSERT_TRUE(EndFrontEnd(data));
 }
 
-// A FIFO named as the database would hold the start in open() until some program wrote to it.
+// A FIFO named as the database would hold the start in open() until some program wrote to it. It
+// is refused at once, with its reason in the program's language.
 TEST(FrontEndStart, ADatabasePathThatIsNoFileIsRefusedAtOnce) {
     test::ScopedTempDir folder;
     const CLocale locale;
-    test::FrontEndMessages messages;
     const std::string data = folder.path().string();
     const std::string fifo = data + "/pipe.mdb";
-    test::WriteFile(data + "/Tidewarm.cfg",
-                    "TIDEWARM 3.0\n0\n" + fifo + "\n" + data + "\n0\nEng\n");
-    bool started = true;
-    EXPECT_TRUE(test::ReturnsAtOnceBesideAFifo(
-        fifo, [&] { started = StartFrontEnd(TIDEWARM_BIN_DIR, data); }));
-    EXPECT_FALSE(started);
-    EXPECT_EQ(messages.shown,
-              (std::vector<std::string>{
-                  "Could not open database " + fifo + "\n" + fifo + ": Not a regular file: a FIFO",
-                  "Cannot open database " + fifo + ". Program aborted."}));
-    EXPECT_TRUE(messages.asked.empty());
-    EXPECT_TRUE(fs::is_fifo(fifo));
+    for (const bool french : {false, true}) {
+        SCOPED_TRACE(french ? "French" : "English");
+        test::FrontEndMessages messages;
+        test::WriteFile(data + "/Tidewarm.cfg", "TIDEWARM 3.0\n0\n" + fifo + "\n" + data + "\n0\n" +
+                                                    (french ? "Fra" : "Eng") + "\n");
+        bool started = true;
+        EXPECT_TRUE(test::ReturnsAtOnceBesideAFifo(
+            fifo, [&] { started = StartFrontEnd(TIDEWARM_BIN_DIR, data); }));
+        EXPECT_FALSE(started);
+        const std::vector<std::string> english = {
+            "Could not open database " + fifo + "\n" + fifo + ": Not a regular file: a FIFO",
+            "Cannot open database " + fifo + ". Program aborted."};
+        const std::vector<std::string> inFrench = {
+            "Impossible d'ouvrir la base de données " + fifo + "\n" + fifo +
+                ": Pas un fichier ordinaire : un tube nommé (FIFO)",
+            "Impossible d'ouvrir la base de données " + fifo + ". Fin du programme."};
+        EXPECT_EQ(messages.shown, french ? inFrench : english);
+        EXPECT_TRUE(messages.asked.empty());
+        EXPECT_TRUE(fs::is_fifo(fifo));
+        fs::remove(fifo);
+    }
+    DropFrenchStrings();
 }
 
 // A second front end on a database that another one is working on says so and ends, touching

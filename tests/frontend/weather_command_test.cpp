@@ -49,10 +49,23 @@ TEST(WeatherRefusalText, NamesTheFileTheLineAndTheReasonInEitherLanguage) {
               "File Chicago.epw, line 1: the time zone UTC+6 is 12 hours from UTC-6, the time of "
               "the meridian 90 degrees west that the longitude gives; a time zone lies within 3.5 "
               "hours of it, so the header's time zone or longitude is wrong.");
+    WeatherRefusal eastZone = zone;
+    eastZone.file = "Perth.epw";
+    eastZone.timeZone = -8;
+    eastZone.meridian = -120;
+    EXPECT_EQ(WeatherRefusalText(eastZone),
+              "File Perth.epw, line 1: the time zone UTC-8 is 8 hours from UTC+8, the time of the "
+              "meridian 120 degrees east that the longitude gives; a time zone lies within 3.5 "
+              "hours of it, so the header's time zone or longitude is wrong.");
     ASSERT_TRUE(LoadFrenchStrings(TIDEWARM_RESOURCES_DIR "/TidewarmFra.str"));
     EXPECT_EQ(WeatherRefusalText(zone),
               "Fichier Chicago.epw, ligne 1 : le fuseau horaire UTC+6 est à 12 heures de UTC-6, "
               "l'heure du méridien 90 degrés ouest que donne la longitude ; un fuseau horaire en "
+              "est à 3.5 heures au plus : le fuseau horaire ou la longitude de l'en-tête est "
+              "faux.");
+    EXPECT_EQ(WeatherRefusalText(eastZone),
+              "Fichier Perth.epw, ligne 1 : le fuseau horaire UTC-8 est à 8 heures de UTC+8, "
+              "l'heure du méridien 120 degrés est que donne la longitude ; un fuseau horaire en "
               "est à 3.5 heures au plus : le fuseau horaire ou la longitude de l'en-tête est "
               "faux.");
     EXPECT_EQ(WeatherRefusalText(gap),
@@ -118,6 +131,44 @@ TEST(WeatherCommand, NamelessFilesAreNamedAfterTheirPosition) {
     EXPECT_EQ(std::distance(fs::directory_iterator("Climate"), fs::directory_iterator()), 4);
 }
 
+// `show` names the year's meridian east or west of Greenwich, or Greenwich itself, with its time
+// (UTC+0 there, a city's too), in either language.
+TEST(WeatherCommand, ShowNamesTheMeridianEastOrWestOfGreenwich) {
+    test::FrontEndMessages messages;
+    test::ScopedTempDir folder;
+    const std::string miami = test::ReadFile(kWeather + "USA_FL_Miami.Intl.AP.722020_TMY3.epw");
+    const std::string location = "LOCATION,Town,,,ECMWF/ERA,unknown,";
+    test::WriteFile("east.epw",
+                    location + "45.000,8.000,1.0,240.0" + miami.substr(miami.find('\n')));
+    test::WriteFile("london.epw",
+                    location + "51.500,-0.100,0.0,10.0" + miami.substr(miami.find('\n')));
+    std::ostringstream out, err;
+    ASSERT_EQ(RunWeatherCommand({"import", "london.epw"}, "Climate", out, err), 0) << err.str();
+    const struct {
+        std::string file, english, french;
+    } shown[] = {
+        {"east.epw", "UTC+1; the year in standard time of the meridian 15 degrees east (UTC+1)\n",
+         "UTC+1 ; l'année en heure normale du méridien 15 degrés est (UTC+1)\n"},
+        {kWeather + "USA_FL_Miami.Intl.AP.722020_TMY3.epw",
+         "UTC-5; the year in standard time of the meridian 75 degrees west (UTC-5)\n",
+         "UTC-5 ; l'année en heure normale du méridien 75 degrés ouest (UTC-5)\n"},
+        {"Climate/Town.zfw",
+         "UTC+0; the year in standard time of the meridian of Greenwich (UTC+0)\n",
+         "UTC+0 ; l'année en heure normale du méridien de Greenwich (UTC+0)\n"},
+    };
+    for (const bool french : {false, true}) {
+        if (french) {
+            ASSERT_TRUE(LoadFrenchStrings(TIDEWARM_RESOURCES_DIR "/TidewarmFra.str"));
+        }
+        for (const auto& [file, english, inFrench] : shown) {
+            out.str("");
+            EXPECT_EQ(RunWeatherCommand({"show", file}, "Climate", out, err), 0) << err.str();
+            EXPECT_NE(out.str().find(french ? inFrench : english), std::string::npos) << out.str();
+        }
+    }
+    DropFrenchStrings();
+}
+
 // A time zone that the longitude contradicts (its sign flipped) is refused by import and show
 // alike, and nothing is written.
 TEST(WeatherCommand, AFlippedTimeZoneIsRefused) {
@@ -168,7 +219,9 @@ TEST(WeatherRefusalText, NamesTheRealReasonAndEscapesWhatTheFileHolds) {
     hot.minimum = -70;
     hot.maximum = 70;
     hot.time = {1, 3, 5};
-    const std::vector<WeatherRefusal> refusals = {month, nul, huge, minutes, hot};
+    WeatherRefusal pipe = refusal(WeatherRefusalKind::kNotRegularFile, "pipe.epw", 0, "", "");
+    pipe.otherKind = FileKind::kFifo;
+    const std::vector<WeatherRefusal> refusals = {month, nul, huge, minutes, hot, pipe};
     const std::vector<std::string> english = {
         "File m.epw, line 9: month (field 2) is 13, outside 1 to 12.",
         "File nul\\x1B.epw, line 9: dry-bulb temperature (field 7) is \"1\\x00x\", which is not a "
@@ -177,7 +230,8 @@ TEST(WeatherRefusalText, NamesTheRealReasonAndEscapesWhatTheFileHolds) {
         "67108864 bytes).",
         "File t.csv, line 3: Time (HH:MM) is \"01:60\", which is not on the hour (minutes 00) as "
         "the time of an hourly record is.",
-        "File hot.zfw, 3 January, hour 5: air temperature is 3276.7 degC, outside -70 to 70."};
+        "File hot.zfw, 3 January, hour 5: air temperature is 3276.7 degC, outside -70 to 70.",
+        "File pipe.epw: Not a regular file: a FIFO"};
     const std::vector<std::string> french = {
         "Fichier m.epw, ligne 9 : month (field 2) vaut 13, hors de l'intervalle 1 à 12.",
         "Fichier nul\\x1B.epw, ligne 9 : dry-bulb temperature (field 7) vaut « 1\\x00x », qui "
@@ -187,7 +241,8 @@ TEST(WeatherRefusalText, NamesTheRealReasonAndEscapesWhatTheFileHolds) {
         "Fichier t.csv, ligne 3 : Time (HH:MM) vaut « 01:60 », qui n'est pas une heure pile "
         "(minutes 00) comme l'est l'heure d'un enregistrement horaire.",
         "Fichier hot.zfw, 3 janvier, heure 5 : air temperature vaut 3276.7 degC, hors de "
-        "l'intervalle -70 à 70."};
+        "l'intervalle -70 à 70.",
+        "Fichier pipe.epw : Pas un fichier ordinaire : un tube nommé (FIFO)"};
     for (std::size_t i = 0; i < refusals.size(); ++i)
         EXPECT_EQ(WeatherRefusalText(refusals[i]), english[i]);
     ASSERT_TRUE(LoadFrenchStrings(TIDEWARM_RESOURCES_DIR "/TidewarmFra.str"));

@@ -59,6 +59,13 @@ TEST(HostileWeatherFiles, AFifoSwappedInNeverHoldsAReader) {
         static_cast<void>(OpenRegularFile("Plain.zfw"));
         static_cast<void>(ReadWeatherYear("Plain.zfw"));
     }));
+    // A FIFO that stays is refused as what it is.
+    std::variant<WeatherYearRead, WeatherRefusal> read;
+    EXPECT_TRUE(
+        test::ReturnsAtOnceBesideAFifo("Pipe.epw", [&] { read = ReadWeatherYear("Pipe.epw"); }));
+    ASSERT_TRUE(std::holds_alternative<WeatherRefusal>(read));
+    EXPECT_EQ(std::get<WeatherRefusal>(read).kind, WeatherRefusalKind::kNotRegularFile);
+    EXPECT_EQ(std::get<WeatherRefusal>(read).otherKind, FileKind::kFifo);
 }
 
 // A record may carry a few fields more than its format has; beyond that it is refused, however

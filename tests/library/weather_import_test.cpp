@@ -247,6 +247,11 @@ TEST(WeatherImport, BrokenFilesAreRefusedWithTheirLineAndNothingIsWritten) {
         {"TMY2 short record", "short.tm2", Joined(tmy2), WeatherRefusalKind::kFieldCount, 100},
         {"time zone 4.5 hours from the meridian's", "zone.epw",
          Joined(WithField(miami, 1, 1, 9, "-0.5")), WeatherRefusalKind::kZoneOffMeridian, 1},
+        // A date is a whole number written as one, of any size the calendar then checks.
+        {"month with decimals", "decimal.epw", Joined(WithField(miami, 3000, 3000, 2, "5.0")),
+         WeatherRefusalKind::kNotANumber, 3000},
+        {"month of six digits", "month.epw", Joined(WithField(miami, 3000, 3000, 2, "100005")),
+         WeatherRefusalKind::kOutOfRange, 3000},
     };
     fs::create_directory("sources");
     for (const BrokenFile& file : broken) {

@@ -66,6 +66,22 @@ TEST_F(StartProgramTest, MissingFrenchFileStartsInEnglishAndSaysSo) {
                             ".\nTidewarmPro runs in English.");
 }
 
+// The data folder is set up in the program's language: a delivered file that is no regular file
+// (a FIFO here) is named with its reason in French.
+TEST_F(StartProgramTest, TheDataFolderIsSetUpInTheProgramsLanguage) {
+    fs::remove(programs_ / "scl.err");
+    std::string messages;
+    bool started = true;
+    EXPECT_TRUE(test::ReturnsAtOnceBesideAFifo(programs_ / "scl.err", [&] {
+        started = StartProgram(false, programs_.string(), data_.string(), &messages);
+    }));
+    EXPECT_FALSE(started);
+    EXPECT_EQ(messages, "Impossible de préparer le dossier de données :\nImpossible de copier " +
+                            (programs_ / "scl.err").string() + " dans " + data_.string() + " : " +
+                            (programs_ / "scl.err").string() +
+                            ": Pas un fichier ordinaire : un tube nommé (FIFO)");
+}
+
 // Batch mode speaks English and neither reads nor writes the configuration file, so the
 // language of the next interactive start stays the user's.
 TEST_F(StartProgramTest, BatchModeIgnoresTheConfigurationFileAndSpeaksEnglish) {
