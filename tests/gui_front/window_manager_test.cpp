@@ -6,8 +6,8 @@
 // asked about, and No runs nothing; Enter goes through the wizard to its Finish, which stores
 // the installer typed in its third step and entered with Enter; Enter in the economics stores
 // them; Escape on a new run's changed form asks, and Enter (No) keeps it; Save As opens on the
-// run's name in the documents folder, refuses the data folder's own report and, like No to
-// replacing a saved report's pictures, goes back to the file chooser; an EPW file imported
+// run's name in the documents folder, refuses the data folder's own report and, like Enter (No)
+// on replacing a saved report's pictures, goes back to the file chooser; an EPW file imported
 // through Maintenance > Cities and its file chooser is a city of the input form at once,
 // simulated, then removed (Enter on the question keeps it), and the run keeps the removed city,
 // which Run and Done refuse until another is chosen. Runs after the installer's path, whose run
@@ -738,7 +738,7 @@ TEST_F(UnderWindowManager, EscapeOnAChangedNewRunAsksAndEnterKeepsTheForm) {
     EXPECT_EQ(StoredValue("SELECT COUNT(*) FROM [Runs] WHERE [RunId] = ?", newRun), 0);
 }
 
-TEST_F(UnderWindowManager, SaveAsRefusesTheShownReportAndNoToReplacingGoesBackToTheChooser) {
+TEST_F(UnderWindowManager, SaveAsRefusesTheShownReportAndEnterOnReplacingGoesBackToTheChooser) {
     const test::ScopedTempDir folder;
     const std::filesystem::path page = folder.path() / "pool.html";
     const std::filesystem::path charts = folder.path() / "pool_files";
@@ -791,7 +791,9 @@ TEST_F(UnderWindowManager, SaveAsRefusesTheShownReportAndNoToReplacingGoesBackTo
         .Then([&] { return watch_.Open<wxMessageDialog>(500) != nullptr; },
               [&] {
                   question = FromWx(watch_.Open<wxMessageDialog>()->GetMessage());
-                  RealInput("key alt+n");
+                  gui_test::Screenshot("replace-charts" + LanguageSuffix());
+                  // No is the default answer: Enter keeps the saved report.
+                  RealInput("key Return");
               })
         .Then(
             [&] {
