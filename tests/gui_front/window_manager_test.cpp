@@ -574,13 +574,14 @@ TEST_F(UnderWindowManager, ImportedCityIsChosenRemovedAndKeptByItsRunUntilAnothe
 // closed with Escape; run whole and closed with Alt+F4; run whole in IP units, its table saved as
 // CSV through the file chooser and a size used, which the form shows unsaved.
 TEST_F(UnderWindowManager, SizingStudyStoppedFinishedSavedAndUsed) {
-    const std::string csv = (std::filesystem::temp_directory_path() / "sizing-test.csv").string();
-    std::filesystem::remove(csv);
+    // The test's files in a folder of their own: two runs of the tests at once share none.
+    const test::ScopedTempDir folder;
+    const std::string csv = (folder.path() / "sizing-test.csv").string();
     auto databaseBytes = [] { return test::ReadFile(g_strDatabasePath); };
     const std::string before = databaseBytes();
     // A simulator slow enough to be stopped half-way for the first study.
     const std::string program = g_strProgramFolder;
-    const std::filesystem::path slow = std::filesystem::temp_directory_path() / "slow-simulator";
+    const std::filesystem::path slow = folder.path() / "slow-simulator";
     std::filesystem::create_directories(slow);
     test::WriteFile(slow / "TidewarmPro",
                     "#!/bin/sh\nsleep 0.4\nexec '" + program + "/TidewarmPro' \"$@\"\n");
@@ -661,7 +662,6 @@ TEST_F(UnderWindowManager, SizingStudyStoppedFinishedSavedAndUsed) {
         });
     ShowFormWith(script, form);
     g_strProgramFolder = program;
-    std::filesystem::remove_all(slow);
     EXPECT_EQ(stoppedSizes, 0u);
     EXPECT_TRUE(databaseAfterStop == before);
     EXPECT_GE(finishedSizes, 9u);
@@ -676,7 +676,6 @@ TEST_F(UnderWindowManager, SizingStudyStoppedFinishedSavedAndUsed) {
         << table;
     // The form was cancelled: the run is stored as before.
     EXPECT_TRUE(databaseBytes() == before);
-    std::filesystem::remove(csv);
 }
 
 TEST_F(UnderWindowManager, EnterInTheEconomicsStoresThem) {
