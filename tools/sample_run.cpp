@@ -21,6 +21,7 @@
 #include "city_list.h"
 #include "database_maintenance.h"
 #include "economics.h"
+#include "file_replace.h"
 #include "folders.h"
 #include "frontend_globals.h"
 #include "frontend_strings.h"
@@ -28,7 +29,6 @@
 #include "recordset.h"
 #include "run_economics.h"
 #include "run_report.h"
-#include "file_replace.h"
 #include "simulation_bridge.h"
 
 namespace {
