@@ -60,6 +60,13 @@ void TransferRun(CRunsSet& run, InputFormData& data, bool toSet) {
     Transfer(run.m_BlanketMonthlyUse, data.blanketMonths, toSet);
 }
 
+// Whether storing `data` would give the row the values `stored` holds, its saved time aside.
+bool StoresNothingNew(InputFormData data, const InputFormData& stored) {
+    data.time = stored.time;
+    data.runNumber = stored.runNumber;
+    return data == stored;
+}
+
 }  // namespace
 
 InputFormData NewRunForm() {
@@ -107,6 +114,15 @@ bool SaveRunForm(InputFormData& data, bool isNew, SQLite::Database* connection) 
         if (!SelectById(run, kRunIdColumn, g_nCurrentRunId, connection)) {
             ShowMessage(FormatResString(kStrRunNotFound, g_nCurrentRunId));
             return false;
+        }
+        // A run saved as it stands is not written: it keeps its saved time, and the database
+        // stays as it was.
+        InputFormData stored;
+        TransferRun(run, stored, false);
+        if (StoresNothingNew(data, stored)) {
+            data.time = stored.time;
+            data.runNumber = g_nCurrentRunId;
+            return true;
         }
         run.Edit();
     }

@@ -67,8 +67,9 @@ void FillRunRow(const InputFormData& data, CRunsSet& run);
 
 // Writes `data` into a new Runs row (`isNew`) or into the row of g_nCurrentRunId, with the time
 // now, on `connection` when given (inside its caller's transaction); a new run of the wizard or
-// the runs manager becomes the current run. The run number and time of `data` follow. False
-// after message 146.
+// the runs manager becomes the current run. A row that already holds the values of `data` is
+// not written and keeps its time. The run number and time of `data` follow. False after
+// message 146.
 [[nodiscard]] bool SaveRunForm(InputFormData& data, bool isNew,
                                SQLite::Database* connection = nullptr);
 

@@ -38,7 +38,6 @@ void MessageBoxSink::Show(std::string_view text, MessageKind kind) {
 }
 
 bool MessageBoxSink::AskYesNo(std::string_view question, bool, DefaultAnswer defaultAnswer) {
-    const long noDefault = defaultAnswer == DefaultAnswer::No ? wxNO_DEFAULT : 0;
-    return wxMessageBox(ToWx(question), wxTheApp->GetAppDisplayName(),
-                        wxYES_NO | noDefault | wxICON_QUESTION, wxTheApp->GetTopWindow()) == wxYES;
+    return wxMessageBox(ToWx(question), wxTheApp->GetAppDisplayName(), QuestionStyle(defaultAnswer),
+                        wxTheApp->GetTopWindow()) == wxYES;
 }

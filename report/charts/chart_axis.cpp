@@ -88,5 +88,5 @@ AxisScale Axis::Scale(double low, double high, int maxTicks) const {
         if (scale.labels.size() == linear_->labels.size()) scale.labels = linear_->labels;
         return scale;
     }
-    return NiceScale(low, high, maxTicks);
+    return NiceScale(startAtZero_ && low >= 0 ? 0 : low, high, maxTicks);
 }

@@ -41,6 +41,10 @@ class Axis {
     // width).
     void SetLinearScale(double lower, double upper, std::vector<std::string> labels);
 
+    // The automatic scale of data that start at 0 or above starts at 0, for a quantity that is
+    // never negative (an area): no room is left below nothing.
+    void StartAtZero() { startAtZero_ = true; }
+
     // The scale the axis shows: its labels' slots, else its linear scale, else a nice scale of
     // `low` to `high`.
     AxisScale Scale(double low, double high, int maxTicks) const;
@@ -57,4 +61,5 @@ class Axis {
     std::optional<TextBox> title_;
     std::vector<std::string> labels_;
     std::optional<Linear> linear_;
+    bool startAtZero_ = false;
 };

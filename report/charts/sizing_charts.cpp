@@ -22,6 +22,7 @@ std::string MakeSizingChart(const SizingChartLine& line, const std::filesystem::
     layer.GetDataSet(0)->SetDataSymbol(Symbol::Circle, kSymbolSize);
     layer.SetLineWidth(kLineWidth);
     chart.XAxis().SetTitle(line.areaTitle);
+    chart.XAxis().StartAtZero();
     chart.YAxis().SetTitle(line.valueTitle);
     return chart.MakeChart(path);
 }

@@ -1,5 +1,6 @@
 // The charts of a sizing study: a value of each size of the array (its net present value, its
-// swimmable days) against the array's collector area, one line with a symbol at each size.
+// swimmable days) against the array's collector area, one line with a symbol at each size. The
+// area axis starts at 0.
 #pragma once
 
 #include <filesystem>

@@ -502,6 +502,29 @@ TEST_F(RunTest, EveryFormMemberComesBackFromItsRunsColumn) {
     }
 }
 
+// Saved as it stands, a run is not written: it keeps its time and the database file stays as it
+// was; an edit is stored with the time of the save.
+TEST_F(RunTest, ARunSavedWithoutAnEditIsNotWrittenAndAnEditTakesTheTimeOfItsSave) {
+    g_nCurrentRunId = AddRun();
+    GiveEconomics(g_nCurrentRunId);
+    g_nRunCreationMode = RunCreationMode::Existing;
+    const std::string before = test::ReadFile(g_strDatabasePath);
+    std::optional<InputFormData> data = LoadRunForm();
+    ASSERT_TRUE(data);
+    const std::int64_t storedTime = data->time;
+    ASSERT_TRUE(SaveRunForm(*data, false));
+    EXPECT_EQ(data->time, storedTime);
+    EXPECT_EQ(data->runNumber, g_nCurrentRunId);
+    EXPECT_TRUE(test::ReadFile(g_strDatabasePath) == before);
+
+    data->slope = 30;
+    const std::int64_t saving = std::time(nullptr);
+    ASSERT_TRUE(SaveRunForm(*data, false));
+    EXPECT_GE(data->time, saving);
+    EXPECT_NE(data->time, storedTime);
+    EXPECT_EQ(StoredRunForm(g_nCurrentRunId), data);
+}
+
 TEST_F(RunTest, RunsListNewestFirstAndSelectionAfterRemoval) {
     const int first = AddRun();
     const int second = AddRun();

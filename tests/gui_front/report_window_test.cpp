@@ -22,6 +22,7 @@
 #include "report_print.h"
 #include "run_report.h"
 #include "runs_list.h"
+#include "test_support.h"
 #include "welcome_window.h"
 
 namespace {
@@ -184,7 +185,8 @@ TEST(ReportWindowTest, ChartsAtTheirDrawnSizeAndPrintedOnTwoPagesOfA4AndLetter) 
     const bool storedSI =
         database.execAndGet("SELECT [SI] FROM [Runs] WHERE [RunId] = " + std::to_string(runId))
             .getInt() != 0;
-    const std::filesystem::path pdf = std::filesystem::temp_directory_path() / "report-test.pdf";
+    const test::ScopedTempDir folder;
+    const std::filesystem::path pdf = folder.path() / "report-test.pdf";
     for (const Language language : {Language::English, Language::French})
         for (const bool si : {true, false}) {
             const std::string version =
@@ -221,7 +223,6 @@ TEST(ReportWindowTest, ChartsAtTheirDrawnSizeAndPrintedOnTwoPagesOfA4AndLetter) 
             }
         }
     storeUnits(storedSI);
-    std::filesystem::remove(pdf);
 }
 
 // Every label of the report's tables on one line: the text of each first cell stands on one

@@ -1,7 +1,8 @@
 // The input form and the economics dialog driven with the mouse and the keyboard, as a user
-// drives them: a run opened and saved without an edit keeps every stored value, and so do its
-// economics opened from the form and closed with OK; the economics dialog refuses a wrong value as
-// its box is left and stores a down payment no larger than the initial costs.
+// drives them: a run opened and saved without an edit keeps every stored value, its saved time
+// included (nothing is written), and so do its economics opened from the form and closed with
+// OK; the economics dialog refuses a wrong value as its box is left and stores a down payment no
+// larger than the initial costs.
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 #include <wx/uiaction.h>
@@ -17,6 +18,7 @@
 #include "new_run_wizard.h"
 #include "record_sets.h"
 #include "runs_list.h"
+#include "test_support.h"
 #include "welcome_window.h"
 #include "window_texts.h"
 #include "wx_text.h"
@@ -153,7 +155,7 @@ struct StoredValue {
     std::string text;
 };
 
-// Every column of the run's row in `table` but its time stamp, which Done sets to the time saved.
+// Every column of the run's row in `table`.
 std::vector<StoredValue> StoredRow(const std::string& table, int runId) {
     SQLite::Database database(g_strDatabasePath);
     SQLite::Statement query(database, "SELECT * FROM " + table + " WHERE RunId = ?");
@@ -162,7 +164,6 @@ std::vector<StoredValue> StoredRow(const std::string& table, int runId) {
     std::vector<StoredValue> values;
     for (int i = 0; i < query.getColumnCount(); ++i) {
         const SQLite::Column column = query.getColumn(i);
-        if (std::string(column.getName()) == "TStamp") continue;
         values.push_back({column.getName(), column.getType(),
                           column.isFloat() ? column.getDouble() : 0, column.getString()});
     }
@@ -183,6 +184,7 @@ void ExpectSameRow(const std::vector<StoredValue>& after, const std::vector<Stor
 TEST(RunForm, AnIPRunOpenedAndSavedWithoutAnEditKeepsEveryValue) {
     const int runId = AddIPRun();
     const std::vector<StoredValue> before = StoredRow("Runs", runId);
+    const std::string databaseBefore = test::ReadFile(g_strDatabasePath);
     ChooseRun(runId, false);
     g_nRunCreationMode = RunCreationMode::Existing;
     InputFormDialog form(&Welcome());
@@ -199,8 +201,10 @@ TEST(RunForm, AnIPRunOpenedAndSavedWithoutAnEditKeepsEveryValue) {
         ClickOn(*form.FindWindow(wxID_OK));
     });
     EXPECT_EQ(result, wxID_OK);
-    // Bit for bit: 40 m2 is not read back as 40.004049 from "430.6".
+    // Bit for bit: 40 m2 is not read back as 40.004049 from "430.6", the saved time stays, and
+    // nothing at all is written.
     ExpectSameRow(StoredRow("Runs", runId), before);
+    EXPECT_TRUE(test::ReadFile(g_strDatabasePath) == databaseBefore);
     EXPECT_TRUE(DeleteRun(runId));
 }
 

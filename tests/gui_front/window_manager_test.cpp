@@ -6,8 +6,8 @@
 // asked about, and No runs nothing; Enter goes through the wizard to its Finish, which stores
 // the installer typed in its third step and entered with Enter; Enter in the economics stores
 // them; Escape on a new run's changed form asks, and Enter (No) keeps it; Save As opens on the
-// run's name in the documents folder, refuses the data folder's own report and, like No to
-// replacing a saved report's pictures, goes back to the file chooser; an EPW file imported
+// run's name in the documents folder, refuses the data folder's own report and, like Enter (No)
+// on replacing a saved report's pictures, goes back to the file chooser; an EPW file imported
 // through Maintenance > Cities and its file chooser is a city of the input form at once,
 // simulated, then removed (Enter on the question keeps it), and the run keeps the removed city,
 // which Run and Done refuse until another is chosen. Runs after the installer's path, whose run
@@ -574,13 +574,14 @@ TEST_F(UnderWindowManager, ImportedCityIsChosenRemovedAndKeptByItsRunUntilAnothe
 // closed with Escape; run whole and closed with Alt+F4; run whole in IP units, its table saved as
 // CSV through the file chooser and a size used, which the form shows unsaved.
 TEST_F(UnderWindowManager, SizingStudyStoppedFinishedSavedAndUsed) {
-    const std::string csv = (std::filesystem::temp_directory_path() / "sizing-test.csv").string();
-    std::filesystem::remove(csv);
+    // The test's files in a folder of their own: two runs of the tests at once share none.
+    const test::ScopedTempDir folder;
+    const std::string csv = (folder.path() / "sizing-test.csv").string();
     auto databaseBytes = [] { return test::ReadFile(g_strDatabasePath); };
     const std::string before = databaseBytes();
     // A simulator slow enough to be stopped half-way for the first study.
     const std::string program = g_strProgramFolder;
-    const std::filesystem::path slow = std::filesystem::temp_directory_path() / "slow-simulator";
+    const std::filesystem::path slow = folder.path() / "slow-simulator";
     std::filesystem::create_directories(slow);
     test::WriteFile(slow / "TidewarmPro",
                     "#!/bin/sh\nsleep 0.4\nexec '" + program + "/TidewarmPro' \"$@\"\n");
@@ -661,7 +662,6 @@ TEST_F(UnderWindowManager, SizingStudyStoppedFinishedSavedAndUsed) {
         });
     ShowFormWith(script, form);
     g_strProgramFolder = program;
-    std::filesystem::remove_all(slow);
     EXPECT_EQ(stoppedSizes, 0u);
     EXPECT_TRUE(databaseAfterStop == before);
     EXPECT_GE(finishedSizes, 9u);
@@ -676,7 +676,6 @@ TEST_F(UnderWindowManager, SizingStudyStoppedFinishedSavedAndUsed) {
         << table;
     // The form was cancelled: the run is stored as before.
     EXPECT_TRUE(databaseBytes() == before);
-    std::filesystem::remove(csv);
 }
 
 TEST_F(UnderWindowManager, EnterInTheEconomicsStoresThem) {
@@ -738,7 +737,7 @@ TEST_F(UnderWindowManager, EscapeOnAChangedNewRunAsksAndEnterKeepsTheForm) {
     EXPECT_EQ(StoredValue("SELECT COUNT(*) FROM [Runs] WHERE [RunId] = ?", newRun), 0);
 }
 
-TEST_F(UnderWindowManager, SaveAsRefusesTheShownReportAndNoToReplacingGoesBackToTheChooser) {
+TEST_F(UnderWindowManager, SaveAsRefusesTheShownReportAndEnterOnReplacingGoesBackToTheChooser) {
     const test::ScopedTempDir folder;
     const std::filesystem::path page = folder.path() / "pool.html";
     const std::filesystem::path charts = folder.path() / "pool_files";
@@ -791,7 +790,9 @@ TEST_F(UnderWindowManager, SaveAsRefusesTheShownReportAndNoToReplacingGoesBackTo
         .Then([&] { return watch_.Open<wxMessageDialog>(500) != nullptr; },
               [&] {
                   question = FromWx(watch_.Open<wxMessageDialog>()->GetMessage());
-                  RealInput("key alt+n");
+                  gui_test::Screenshot("replace-charts" + LanguageSuffix());
+                  // No is the default answer: Enter keeps the saved report.
+                  RealInput("key Return");
               })
         .Then(
             [&] {

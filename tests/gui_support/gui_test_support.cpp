@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "test_support.h"
+
 namespace gui_test {
 
 bool PumpUntil(const std::function<bool()>& done, int milliseconds) {
@@ -136,13 +138,13 @@ class WindowManager::Process : public wxProcess {
 };
 
 WindowManager::WindowManager() : process_(new Process) {
-    // openbox runs its start-up command once it manages the screen.
-    const std::filesystem::path ready = std::filesystem::temp_directory_path() / "wm-ready";
-    std::filesystem::remove(ready);
+    // openbox runs its start-up command once it manages the screen; its mark goes into a
+    // folder of this run's own.
+    const test::ScopedTempDir folder;
+    const std::filesystem::path ready = folder.path() / "wm-ready";
     pid_ = wxExecute(wxString("openbox --sm-disable --startup 'touch ") + ready.string() + "'",
                      wxEXEC_ASYNC, process_);
     started_ = pid_ > 0 && PumpUntil([&] { return std::filesystem::exists(ready); });
-    std::filesystem::remove(ready);
 }
 
 WindowManager::~WindowManager() {

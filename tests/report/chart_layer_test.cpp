@@ -1,5 +1,5 @@
 // The chart layer: scales, label formats, where the plot area, lines, bars and legend land in
-// the written GIF, and the failures it reports.
+// the written GIF, the sizing chart's area axis, and the failures it reports.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 
 #include "chart_axis.h"
 #include "gif_picture.h"
+#include "sizing_charts.h"
 #include "test_support.h"
 #include "xy_chart.h"
 
@@ -234,6 +235,22 @@ TEST(ChartPicture, LegendSitsAtItsPointAsAligned) {
         }
         EXPECT_GE(picture.TopOf(kBlue, blue.front()), 10);
     }
+}
+
+// The sizing chart's area axis starts at 0, no lower, although its automatic scale leaves room
+// below other data. Arrays of 2.5 to 50 m2 on 0 to 60 m2: the smallest lands 2.5/60 of the way
+// across the plot area (columns 60 to 364), its symbol's left edge 3 columns before.
+TEST(SizingChart, AreaAxisStartsAtZeroBelowTheSmallestArray) {
+    test::ScopedTempDir folder;
+    SizingChartLine line;
+    line.areas = {2.5, 25, 50};
+    line.values = {-500, 200, 100};
+    ASSERT_EQ(MakeSizingChart(line, "sizing.gif"), "");
+    const test::GifPicture picture("sizing.gif");
+    const std::vector<int> drawn = picture.ColumnsWith(line.colour, 0, kSizingChartHeight - 1);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_NEAR(drawn.front(), 60 + 304 * 2.5 / 60 - 3, 1);
+    EXPECT_EQ(NiceScale(2.5, 50, 6).lower, -10);  // the automatic scale alone
 }
 
 TEST(ChartFailure, MissingFontIsReportedAndWritesNothing) {

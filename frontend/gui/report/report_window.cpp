@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "help_pages.h"
+#include "message_boxes.h"
 #include "modal_frame.h"
 #include "report_copy.h"
 #include "report_print.h"
@@ -94,7 +95,8 @@ void ReportWindow::ChooseSaveTarget() {
 }
 
 bool ReportWindow::AskToReplace(const std::string& question) {
-    return wxMessageBox(ToWx(question), ResText(kStrReportTitle), wxYES_NO | wxICON_QUESTION,
+    // Owned by this window, which it must stay above; Enter keeps the saved report.
+    return wxMessageBox(ToWx(question), ResText(kStrReportTitle), QuestionStyle(DefaultAnswer::No),
                         this) == wxYES;
 }
 
