@@ -749,7 +749,10 @@ TEST_F(UnderWindowManager, SaveAsRefusesTheShownReportAndEnterOnReplacingGoesBac
     wxString proposedFolder, proposedName;
     bool backInChooser = false;
     int choosersOpened = 0;
+    // A chooser takes typed keys once GTK has given its name box the focus, which on a busy
+    // machine follows its showing by a while.
     auto chooser = [this](int settled) { return watch_.Open<wxFileDialog>(settled); };
+    constexpr int kChooserSettled = 1500;
     InputScript script;
     script
         .Then([&] { return FormReady(); },
@@ -761,7 +764,7 @@ TEST_F(UnderWindowManager, SaveAsRefusesTheShownReportAndEnterOnReplacingGoesBac
                   RealInput(std::string("key alt+f sleep 0.3 key ") +
                             (g_nLanguage == Language::French ? "s" : "a"));
               })
-        .Then([&] { return chooser(500) != nullptr; },
+        .Then([&] { return chooser(kChooserSettled) != nullptr; },
               [&] {
                   choosersOpened = watch_.Opened<wxFileDialog>();
                   proposedFolder = chooser(0)->GetDirectory();
@@ -780,7 +783,8 @@ TEST_F(UnderWindowManager, SaveAsRefusesTheShownReportAndEnterOnReplacingGoesBac
               })
         .Then(
             [&] {
-                return watch_.Opened<wxFileDialog>() > choosersOpened && chooser(500) != nullptr;
+                return watch_.Opened<wxFileDialog>() > choosersOpened &&
+                       chooser(kChooserSettled) != nullptr;
             },
             [&] {
                 choosersOpened = watch_.Opened<wxFileDialog>();

@@ -1,5 +1,7 @@
 #include "gui_test_support.h"
 
+#include <gtk/gtk.h>
+#include <wx/msgdlg.h>
 #include <wx/process.h>
 
 #include <cstdlib>
@@ -56,11 +58,44 @@ void FailTestsOnAsserts() {
     AllModals();
 }
 
+namespace {
+
+// A frame run modally (the dialog style lets the window manager close it) that is shown.
+wxWindow* ModalFrame() {
+    for (wxWindow* window : wxTopLevelWindows)
+        if (!window->IsKindOf(wxCLASSINFO(wxDialog)) && window->IsShown() &&
+            window->HasExtraStyle(wxTOPLEVEL_EX_DIALOG) && !window->IsBeingDeleted())
+            return window;
+    return nullptr;
+}
+
+bool OpenedFrom(const wxWindow* window, const wxWindow* owner) {
+    for (; window != nullptr; window = window->GetParent())
+        if (window == owner) return true;
+    return false;
+}
+
+}  // namespace
+
 bool EndInnermostModal() {
     auto* innermost = AllModals().Open<wxDialog>(0);
+    // A message box runs GTK's own dialog loop, which only its answer ends.
+    if (innermost != nullptr && innermost->IsKindOf(wxCLASSINFO(wxMessageDialog)) &&
+        innermost->IsShown()) {
+        gtk_dialog_response(GTK_DIALOG(innermost->GetHandle()), GTK_RESPONSE_DELETE_EVENT);
+        return true;
+    }
+    const bool dialogRuns = innermost != nullptr && innermost->IsModal();
+    // A frame run modally over the innermost dialog runs the innermost loop: it goes first, as
+    // ending the dialog would end the frame's loop instead of the dialog's.
+    if (wxWindow* frame = ModalFrame();
+        frame != nullptr && !(dialogRuns && OpenedFrom(innermost, frame))) {
+        frame->Close(true);
+        return true;
+    }
     if (innermost == nullptr) return false;
     // Once ended it stays in the list until its loop has returned.
-    if (innermost->IsModal()) innermost->EndModal(wxID_CANCEL);
+    if (dialogRuns) innermost->EndModal(wxID_CANCEL);
     return true;
 }
 

@@ -46,9 +46,10 @@ void Screenshot(const std::string& name);
 // modal windows open in the order they opened, for EndInnermostModal.
 void FailTestsOnAsserts();
 
-// Ends the innermost modal window still open; whether one was open. A test that failed while
-// modal windows run calls it on each tick of its timer until none is left: a window's loop can
-// end only once it is the innermost loop, so the windows end one after the other.
+// Ends the innermost modal window still open, or closes a frame run modally over the dialog
+// ended last; whether one was open. A test that failed while modal windows run calls it on each
+// tick of its timer until none is left: a window's loop can end only once it is the innermost
+// loop, so the windows end one after the other.
 bool EndInnermostModal();
 
 // Real input as a user gives it, from outside the program: xdotool with these arguments, through
