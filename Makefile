@@ -14,6 +14,9 @@ SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 # Seconds each fuzz target runs in `make fuzz`.
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = $(notdir $(wildcard fuzz/seeds/*))
+# Seconds any one test may take before CTest stops it and counts it failed: a window test that
+# waits for a window that never comes ends there instead of holding up the whole run.
+TEST_TIMEOUT ?= 900
 
 # `make coverage` only: gcovr reports the line coverage of the tests.
 COVERAGE_PACKAGES := gcovr
@@ -51,14 +54,14 @@ test: deps format-check
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIDEWARM_SANITIZE=ON -DTIDEWARM_BENCHMARKS=OFF \
 	    -DTIDEWARM_WERROR=$(TIDEWARM_WERROR)
 	cmake --build build-asan -j $(JOBS)
-	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+	ctest --test-dir build-asan --output-on-failure --timeout $(TEST_TIMEOUT) -j $(JOBS)
 
 # The same tests built with clang (its sanitizers and its warnings) in their own tree.
 test-clang: deps fuzz-deps
 	cmake -S . -B build-clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DTIDEWARM_SANITIZE=ON -DTIDEWARM_BENCHMARKS=OFF -DTIDEWARM_WERROR=$(TIDEWARM_WERROR)
 	cmake --build build-clang -j $(JOBS)
-	ctest --test-dir build-clang --output-on-failure -j $(JOBS)
+	ctest --test-dir build-clang --output-on-failure --timeout $(TEST_TIMEOUT) -j $(JOBS)
 
 # The build without windows (-DTIDEWARM_GUI=OFF: no wx, the GUI-free programs and their tests) in
 # its own tree, with gcc and without sanitizers, which the two trees above already run.
@@ -66,7 +69,7 @@ test-nogui: deps
 	cmake -S . -B build-nogui -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIDEWARM_GUI=OFF \
 	    -DTIDEWARM_BENCHMARKS=OFF -DTIDEWARM_WERROR=$(TIDEWARM_WERROR)
 	cmake --build build-nogui -j $(JOBS)
-	ctest --test-dir build-nogui --output-on-failure -j $(JOBS)
+	ctest --test-dir build-nogui --output-on-failure --timeout $(TEST_TIMEOUT) -j $(JOBS)
 
 # Line coverage of the tests: an instrumented build of its own, every test run, then gcovr's
 # summary of the project's code (tests, benchmarks, fuzz entries and tools left out).
