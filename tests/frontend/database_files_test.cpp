@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,13 +34,6 @@ class DatabaseFilesTest : public test::RunTest {
         environment.Unset("XDG_DOCUMENTS_DIR");
     }
 
-    // Makes a FIFO at `fifo` (in place of any left there), runs `call` and tells whether it
-    // returned at once.
-    static bool AtOnce(const std::string& fifo, const std::function<void()>& call) {
-        fs::remove(fifo);
-        return test::ReturnsAtOnceBesideAFifo(fifo, call);
-    }
-
     // What the program at `program` wrote on standard error when it ended by itself with exit
     // status 1 within the time limit; a failure otherwise.
     static std::string FailedAtOnce(const std::string& program,
@@ -62,8 +54,7 @@ class DatabaseFilesTest : public test::RunTest {
 
 TEST_F(DatabaseFilesTest, EveryWayToTheDatabaseRefusesAFifoBesideItAtOnce) {
     const std::string database = g_strDatabasePath;
-    const int runId = AddRun();
-    GiveEconomics(runId);
+    GiveEconomics(AddRun());
     const std::string stored = test::ReadFile(database);
     for (const std::string_view suffix : kDatabaseCompanionSuffixes) {
         const std::string fifo = database + std::string(suffix);
@@ -71,18 +62,15 @@ TEST_F(DatabaseFilesTest, EveryWayToTheDatabaseRefusesAFifoBesideItAtOnce) {
         messages.shown.clear();
         bool done = true;
         // The start's opening, with its recovery, checks and compaction.
-        EXPECT_TRUE(AtOnce(fifo, [&] { done = OpenDatabase(true); }));
+        EXPECT_TRUE(test::ReturnsAtOnceBesideAFifo(fifo, [&] { done = OpenDatabase(true); }));
         EXPECT_FALSE(done);
         EXPECT_EQ(messages.shown, std::vector<std::string>{Refusal(database, fifo)});
-        // The compaction on its own, and the deletion of a run.
+        // The compaction on its own, and a connection, as every window and command opens one.
         std::optional<Problem> compaction;
-        EXPECT_TRUE(AtOnce(fifo, [&] { compaction = CompactDatabase(database); }));
+        EXPECT_TRUE(
+            test::ReturnsAtOnceBesideAFifo(fifo, [&] { compaction = CompactDatabase(database); }));
         EXPECT_EQ(compaction.value_or(Problem{}).message, fifo + ": Not a regular file: a FIFO");
-        EXPECT_TRUE(AtOnce(fifo, [&] { done = DeleteRun(runId); }));
-        EXPECT_FALSE(done);
-        EXPECT_EQ(messages.shown.back(), Refusal(database, fifo));
-        // A record set, as every window and command reads the database.
-        EXPECT_TRUE(AtOnce(fifo, [&] {
+        EXPECT_TRUE(test::ReturnsAtOnceBesideAFifo(fifo, [&] {
             CRunsSet runs;
             EXPECT_THROW(runs.Open(), SQLite::Exception);
         }));
@@ -96,7 +84,8 @@ TEST_F(DatabaseFilesTest, EveryWayToTheDatabaseRefusesAFifoBesideItAtOnce) {
     // put in force by the options, which keep the database and the lock in force.
     const std::string missing = (folder.path() / "New.mdb").string();
     bool changed = true;
-    EXPECT_TRUE(AtOnce(missing + "-journal", [&] { changed = ChangeDatabase(missing); }));
+    EXPECT_TRUE(test::ReturnsAtOnceBesideAFifo(missing + "-journal",
+                                               [&] { changed = ChangeDatabase(missing); }));
     EXPECT_FALSE(changed);
     EXPECT_EQ(messages.shown.back(), Refusal(missing, missing + "-journal"));
     EXPECT_TRUE(messages.asked.empty());

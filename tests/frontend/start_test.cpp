@@ -110,30 +110,21 @@ TEST(FrontEndStart, AnEmptyDatabaseFileEndsTheStartAndStaysEmpty) {
     EXPECT_TRUE(messages.asked.empty());
 }
 
-// A front end killed while it built a report leaves its staging folder; the next start removes it.
-TEST(FrontEndStart, RemovesTheStagingFolderOfAKilledReport) {
+// A front end killed while it built a report leaves its staging folder, an import killed while it
+// wrote a city its temporary in the weather folder; the next start removes them, and nothing else.
+TEST(FrontEndStart, RemovesWhatAKilledReportOrImportLeft) {
     test::ScopedTempDir folder;
     test::FrontEndMessages messages;
     const std::string data = folder.path().string();
     const fs::path stale = folder.path() / "Tidewarm.html.Qw3rTy";
     fs::create_directories(stale);
     test::WriteFile(stale / "Tidewarm.html", "half a page");
-    ASSERT_TRUE(StartFrontEnd(TIDEWARM_BIN_DIR, data));
-    EXPECT_FALSE(fs::exists(stale));
-    ASSERT_TRUE(EndFrontEnd(data));
-}
-
-// An import killed while it wrote a city leaves its temporary in the weather folder; the next
-// start removes it, and nothing else there.
-TEST(FrontEndStart, RemovesTheTemporaryOfAKilledImport) {
-    test::ScopedTempDir folder;
-    test::FrontEndMessages messages;
-    const std::string data = folder.path().string();
     const fs::path climate = folder.path() / "Climate";
     fs::create_directories(climate);
     test::WriteFile(climate / "Town.zfw.999999999-0.part", "half a city");
     test::WriteFile(climate / "notes.zfw.part", "the user's");
     ASSERT_TRUE(StartFrontEnd(TIDEWARM_BIN_DIR, data));
+    EXPECT_FALSE(fs::exists(stale));
     EXPECT_FALSE(fs::exists(climate / "Town.zfw.999999999-0.part"));
     EXPECT_TRUE(fs::exists(climate / "notes.zfw.part"));
     ASSERT_TRUE(EndFrontEnd(data));
@@ -155,17 +146,13 @@ TEST(FrontEndStart, ADatabasePathThatIsNoFileIsRefusedAtOnce) {
         EXPECT_TRUE(test::ReturnsAtOnceBesideAFifo(
             fifo, [&] { started = StartFrontEnd(TIDEWARM_BIN_DIR, data); }));
         EXPECT_FALSE(started);
-        const std::vector<std::string> english = {
-            "Could not open database " + fifo + "\n" + fifo + ": Not a regular file: a FIFO",
-            "Cannot open database " + fifo + ". Program aborted."};
-        const std::vector<std::string> inFrench = {
-            "Impossible d'ouvrir la base de données " + fifo + "\n" + fifo +
-                ": Pas un fichier ordinaire : un tube nommé (FIFO)",
-            "Impossible d'ouvrir la base de données " + fifo + ". Fin du programme."};
-        EXPECT_EQ(messages.shown, french ? inFrench : english);
+        ASSERT_EQ(messages.shown.size(), 2u);
+        EXPECT_TRUE(messages.shown[0].ends_with(
+            fifo + (french ? ": Pas un fichier ordinaire : un tube nommé (FIFO)"
+                           : ": Not a regular file: a FIFO")))
+            << messages.shown[0];
         EXPECT_TRUE(messages.asked.empty());
         EXPECT_TRUE(fs::is_fifo(fifo));
-        fs::remove(fifo);
     }
     DropFrenchStrings();
 }

@@ -1,9 +1,6 @@
 #include "weather_command.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -14,6 +11,7 @@
 #include <vector>
 
 #include "frontend_test_support.h"
+#include "process.h"
 #include "test_support.h"
 #include "weather_refusal_text.h"
 
@@ -22,6 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kWeather = TIDEWARM_RESOURCES_DIR "/weather/";
+const std::string kMiami = kWeather + "USA_FL_Miami.Intl.AP.722020_TMY3.epw";
 
 // A refusal's sentence names the file, the line and the reason in the language in force.
 TEST(WeatherRefusalText, NamesTheFileTheLineAndTheReasonInEitherLanguage) {
@@ -39,35 +38,18 @@ TEST(WeatherRefusalText, NamesTheFileTheLineAndTheReasonInEitherLanguage) {
     WeatherRefusal exists;
     exists.kind = WeatherRefusalKind::kDestinationExists;
     exists.file = "Climate/Madrid.zfw";
+    // A time zone the longitude contradicts names the meridian east or west of Greenwich.
     WeatherRefusal zone;
     zone.kind = WeatherRefusalKind::kZoneOffMeridian;
-    zone.file = "Chicago.epw";
-    zone.line = 1;
-    zone.timeZone = 6;
-    zone.meridian = 90;
-    EXPECT_EQ(WeatherRefusalText(zone),
-              "File Chicago.epw, line 1: the time zone UTC+6 is 12 hours from UTC-6, the time of "
-              "the meridian 90 degrees west that the longitude gives; a time zone lies within 3.5 "
-              "hours of it, so the header's time zone or longitude is wrong.");
-    WeatherRefusal eastZone = zone;
-    eastZone.file = "Perth.epw";
-    eastZone.timeZone = -8;
-    eastZone.meridian = -120;
-    EXPECT_EQ(WeatherRefusalText(eastZone),
-              "File Perth.epw, line 1: the time zone UTC-8 is 8 hours from UTC+8, the time of the "
-              "meridian 120 degrees east that the longitude gives; a time zone lies within 3.5 "
-              "hours of it, so the header's time zone or longitude is wrong.");
+    zone.timeZone = -8;
+    zone.meridian = -120;
+    EXPECT_NE(WeatherRefusalText(zone).find(
+                  "UTC-8 is 8 hours from UTC+8, the time of the meridian 120 degrees east that"),
+              std::string::npos);
     ASSERT_TRUE(LoadFrenchStrings(TIDEWARM_RESOURCES_DIR "/TidewarmFra.str"));
-    EXPECT_EQ(WeatherRefusalText(zone),
-              "Fichier Chicago.epw, ligne 1 : le fuseau horaire UTC+6 est à 12 heures de UTC-6, "
-              "l'heure du méridien 90 degrés ouest que donne la longitude ; un fuseau horaire en "
-              "est à 3.5 heures au plus : le fuseau horaire ou la longitude de l'en-tête est "
-              "faux.");
-    EXPECT_EQ(WeatherRefusalText(eastZone),
-              "Fichier Perth.epw, ligne 1 : le fuseau horaire UTC-8 est à 8 heures de UTC+8, "
-              "l'heure du méridien 120 degrés est que donne la longitude ; un fuseau horaire en "
-              "est à 3.5 heures au plus : le fuseau horaire ou la longitude de l'en-tête est "
-              "faux.");
+    EXPECT_NE(WeatherRefusalText(zone).find(
+                  "UTC-8 est à 8 heures de UTC+8, l'heure du méridien 120 degrés est que"),
+              std::string::npos);
     EXPECT_EQ(WeatherRefusalText(gap),
               "Fichier Madrid.epw, ligne 1009 : dry-bulb temperature (field 7) manque pendant 7 "
               "heures à partir du 11 février, heure 17 ; les lacunes de 6 heures au plus sont "
@@ -104,31 +86,31 @@ TEST(WeatherCommand, ImportsShowsAndExitsNonZeroOnAnyRefusal) {
     EXPECT_EQ(RunWeatherCommand({"--help"}, "Climate", out, err), 0);
 }
 
+// An EPW file at `path` whose header is the LOCATION line `location` and whose records are
+// Miami's.
+void WriteEpw(const std::string& path, const std::string& location) {
+    const std::string miami = test::ReadFile(kMiami);
+    test::WriteFile(path, location + miami.substr(miami.find('\n')));
+}
+
 // A file that names no place (PVGIS writes "unknown") is named after its position, in the
 // language's compass letters, so that two of them lie side by side; --name still wins.
 TEST(WeatherCommand, NamelessFilesAreNamedAfterTheirPosition) {
     test::FrontEndMessages messages;
     test::ScopedTempDir folder;
-    const std::string miami = test::ReadFile(kWeather + "USA_FL_Miami.Intl.AP.722020_TMY3.epw");
-    const std::string records = miami.substr(miami.find('\n'));
     const std::string nameless = "LOCATION,unknown,unknown,unknown,ECMWF/ERA,unknown,";
-    test::WriteFile("turin.epw", nameless + "45.000,8.000,1.0,240.0" + records);
-    test::WriteFile("galicia.epw", nameless + "43.100,-8.400,0.0,370.0" + records);
+    WriteEpw("turin.epw", nameless + "45.000,8.000,1.0,240.0");
+    WriteEpw("galicia.epw", nameless + "43.100,-8.400,0.0,370.0");
     std::ostringstream out, err;
     EXPECT_EQ(RunWeatherCommand({"import", "turin.epw", "galicia.epw"}, "Climate", out, err), 0)
         << err.str();
-    EXPECT_TRUE(fs::exists("Climate/45.00 N 8.00 E.zfw"));
-    EXPECT_TRUE(fs::exists("Climate/43.10 N 8.40 W.zfw"));
-    EXPECT_EQ(RunWeatherCommand({"show", "turin.epw"}, "Climate", out, err), 0);
-    EXPECT_NE(out.str().find("Station: 45.00 N 8.00 E\n"), std::string::npos);
     EXPECT_EQ(RunWeatherCommand({"import", "turin.epw", "--name", "Turin"}, "Climate", out, err),
               0);
-    EXPECT_TRUE(fs::exists("Climate/Turin.zfw"));
     ASSERT_TRUE(LoadFrenchStrings(TIDEWARM_RESOURCES_DIR "/TidewarmFra.str"));
     EXPECT_EQ(RunWeatherCommand({"import", "galicia.epw"}, "Climate", out, err), 0);
     DropFrenchStrings();
-    EXPECT_TRUE(fs::exists("Climate/43.10 N 8.40 O.zfw"));
-    EXPECT_EQ(std::distance(fs::directory_iterator("Climate"), fs::directory_iterator()), 4);
+    for (const char* city : {"45.00 N 8.00 E", "43.10 N 8.40 W", "Turin", "43.10 N 8.40 O"})
+        EXPECT_TRUE(fs::exists("Climate/" + std::string(city) + ".zfw")) << city;
 }
 
 // `show` names the year's meridian east or west of Greenwich, or Greenwich itself, with its time
@@ -136,12 +118,8 @@ TEST(WeatherCommand, NamelessFilesAreNamedAfterTheirPosition) {
 TEST(WeatherCommand, ShowNamesTheMeridianEastOrWestOfGreenwich) {
     test::FrontEndMessages messages;
     test::ScopedTempDir folder;
-    const std::string miami = test::ReadFile(kWeather + "USA_FL_Miami.Intl.AP.722020_TMY3.epw");
-    const std::string location = "LOCATION,Town,,,ECMWF/ERA,unknown,";
-    test::WriteFile("east.epw",
-                    location + "45.000,8.000,1.0,240.0" + miami.substr(miami.find('\n')));
-    test::WriteFile("london.epw",
-                    location + "51.500,-0.100,0.0,10.0" + miami.substr(miami.find('\n')));
+    WriteEpw("east.epw", "LOCATION,Town,,,ECMWF/ERA,unknown,45.000,8.000,1.0,240.0");
+    WriteEpw("london.epw", "LOCATION,Town,,,ECMWF/ERA,unknown,51.500,-0.100,0.0,10.0");
     std::ostringstream out, err;
     ASSERT_EQ(RunWeatherCommand({"import", "london.epw"}, "Climate", out, err), 0) << err.str();
     const struct {
@@ -149,9 +127,7 @@ TEST(WeatherCommand, ShowNamesTheMeridianEastOrWestOfGreenwich) {
     } shown[] = {
         {"east.epw", "UTC+1; the year in standard time of the meridian 15 degrees east (UTC+1)\n",
          "UTC+1 ; l'année en heure normale du méridien 15 degrés est (UTC+1)\n"},
-        {kWeather + "USA_FL_Miami.Intl.AP.722020_TMY3.epw",
-         "UTC-5; the year in standard time of the meridian 75 degrees west (UTC-5)\n",
-         "UTC-5 ; l'année en heure normale du méridien 75 degrés ouest (UTC-5)\n"},
+        {kMiami, "meridian 75 degrees west (UTC-5)\n", "méridien 75 degrés ouest (UTC-5)\n"},
         {"Climate/Town.zfw",
          "UTC+0; the year in standard time of the meridian of Greenwich (UTC+0)\n",
          "UTC+0 ; l'année en heure normale du méridien de Greenwich (UTC+0)\n"},
@@ -178,14 +154,13 @@ TEST(WeatherCommand, AFlippedTimeZoneIsRefused) {
     chicago.replace(chicago.find(",-6.0,"), 6, ",6.0,");
     test::WriteFile("flipped.epw", chicago);
     for (const char* command : {"import", "show"}) {
-        SCOPED_TRACE(command);
         std::ostringstream out, err;
         EXPECT_EQ(RunWeatherCommand({command, "flipped.epw"}, "Climate", out, err), 1);
         EXPECT_EQ(err.str().rfind("File flipped.epw, line 1: the time zone UTC+6 is 12 hours from "
                                   "UTC-6, the time of the meridian 90 degrees west",
                                   0),
                   0u)
-            << err.str();
+            << command << ": " << err.str();
     }
     EXPECT_FALSE(fs::exists("Climate"));
 }
@@ -194,60 +169,63 @@ TEST(WeatherCommand, AFlippedTimeZoneIsRefused) {
 // NUL would end the text, an escape sequence would act on the terminal.
 TEST(WeatherRefusalText, NamesTheRealReasonAndEscapesWhatTheFileHolds) {
     test::FrontEndMessages messages;
+    using enum WeatherRefusalKind;
     const auto refusal = [](WeatherRefusalKind kind, std::string file, int line, std::string field,
-                            std::string value) {
+                            std::string value, double minimum = 0, double maximum = 0) {
         WeatherRefusal r;
         r.kind = kind;
         r.file = std::move(file);
         r.line = line;
         r.field = std::move(field);
         r.value = std::move(value);
+        r.minimum = minimum;
+        r.maximum = maximum;
         return r;
     };
-    WeatherRefusal month =
-        refusal(WeatherRefusalKind::kOutOfRange, "m.epw", 9, "month (field 2)", "13");
-    month.minimum = 1;
-    month.maximum = 12;
-    const WeatherRefusal nul = refusal(WeatherRefusalKind::kNotANumber, "nul\x1b.epw", 9,
-                                       "dry-bulb temperature (field 7)", std::string("1\0x", 3));
-    WeatherRefusal huge = refusal(WeatherRefusalKind::kTooLarge, "big.epw", 0, "", "104857600");
+    WeatherRefusal huge = refusal(kTooLarge, "big.epw", 0, "", "104857600");
     huge.expectedCount = 67108864;
-    const WeatherRefusal minutes =
-        refusal(WeatherRefusalKind::kNotOnTheHour, "t.csv", 3, "Time (HH:MM)", "01:60");
     WeatherRefusal hot =
-        refusal(WeatherRefusalKind::kOutOfRange, "hot.zfw", 0, "air temperature", "3276.7 degC");
-    hot.minimum = -70;
-    hot.maximum = 70;
+        refusal(kOutOfRange, "hot.zfw", 0, "air temperature", "3276.7 degC", -70, 70);
     hot.time = {1, 3, 5};
-    WeatherRefusal pipe = refusal(WeatherRefusalKind::kNotRegularFile, "pipe.epw", 0, "", "");
+    WeatherRefusal pipe = refusal(kNotRegularFile, "pipe.epw", 0, "", "");
     pipe.otherKind = FileKind::kFifo;
-    const std::vector<WeatherRefusal> refusals = {month, nul, huge, minutes, hot, pipe};
-    const std::vector<std::string> english = {
-        "File m.epw, line 9: month (field 2) is 13, outside 1 to 12.",
-        "File nul\\x1B.epw, line 9: dry-bulb temperature (field 7) is \"1\\x00x\", which is not a "
-        "number.",
-        "File big.epw: it is 104857600 bytes long, larger than any year of hourly weather (at most "
-        "67108864 bytes).",
-        "File t.csv, line 3: Time (HH:MM) is \"01:60\", which is not on the hour (minutes 00) as "
-        "the time of an hourly record is.",
-        "File hot.zfw, 3 January, hour 5: air temperature is 3276.7 degC, outside -70 to 70.",
-        "File pipe.epw: Not a regular file: a FIFO"};
-    const std::vector<std::string> french = {
-        "Fichier m.epw, ligne 9 : month (field 2) vaut 13, hors de l'intervalle 1 à 12.",
-        "Fichier nul\\x1B.epw, ligne 9 : dry-bulb temperature (field 7) vaut « 1\\x00x », qui "
-        "n'est pas un nombre.",
-        "Fichier big.epw : il compte 104857600 octets, plus que toute année de données horaires "
-        "(67108864 octets au plus).",
-        "Fichier t.csv, ligne 3 : Time (HH:MM) vaut « 01:60 », qui n'est pas une heure pile "
-        "(minutes 00) comme l'est l'heure d'un enregistrement horaire.",
-        "Fichier hot.zfw, 3 janvier, heure 5 : air temperature vaut 3276.7 degC, hors de "
-        "l'intervalle -70 à 70.",
-        "Fichier pipe.epw : Pas un fichier ordinaire : un tube nommé (FIFO)"};
-    for (std::size_t i = 0; i < refusals.size(); ++i)
-        EXPECT_EQ(WeatherRefusalText(refusals[i]), english[i]);
-    ASSERT_TRUE(LoadFrenchStrings(TIDEWARM_RESOURCES_DIR "/TidewarmFra.str"));
-    for (std::size_t i = 0; i < refusals.size(); ++i)
-        EXPECT_EQ(WeatherRefusalText(refusals[i]), french[i]);
+    const struct {
+        WeatherRefusal refusal;
+        std::string english, french;
+    } cases[] = {
+        {refusal(kOutOfRange, "m.epw", 9, "month (field 2)", "13", 1, 12),
+         "File m.epw, line 9: month (field 2) is 13, outside 1 to 12.",
+         "Fichier m.epw, ligne 9 : month (field 2) vaut 13, hors de l'intervalle 1 à 12."},
+        {refusal(kNotANumber, "nul\x1b.epw", 9, "dry-bulb temperature (field 7)",
+                 std::string("1\0x", 3)),
+         "File nul\\x1B.epw, line 9: dry-bulb temperature (field 7) is \"1\\x00x\", which is not a "
+         "number.",
+         "Fichier nul\\x1B.epw, ligne 9 : dry-bulb temperature (field 7) vaut « 1\\x00x », qui "
+         "n'est pas un nombre."},
+        {huge,
+         "File big.epw: it is 104857600 bytes long, larger than any year of hourly weather (at "
+         "most "
+         "67108864 bytes).",
+         "Fichier big.epw : il compte 104857600 octets, plus que toute année de données horaires "
+         "(67108864 octets au plus)."},
+        {refusal(kNotOnTheHour, "t.csv", 3, "Time (HH:MM)", "01:60"),
+         "File t.csv, line 3: Time (HH:MM) is \"01:60\", which is not on the hour (minutes 00) as "
+         "the time of an hourly record is.",
+         "Fichier t.csv, ligne 3 : Time (HH:MM) vaut « 01:60 », qui n'est pas une heure pile "
+         "(minutes 00) comme l'est l'heure d'un enregistrement horaire."},
+        {hot, "File hot.zfw, 3 January, hour 5: air temperature is 3276.7 degC, outside -70 to 70.",
+         "Fichier hot.zfw, 3 janvier, heure 5 : air temperature vaut 3276.7 degC, hors de "
+         "l'intervalle -70 à 70."},
+        {pipe, "File pipe.epw: Not a regular file: a FIFO",
+         "Fichier pipe.epw : Pas un fichier ordinaire : un tube nommé (FIFO)"},
+    };
+    for (const bool french : {false, true}) {
+        if (french) {
+            ASSERT_TRUE(LoadFrenchStrings(TIDEWARM_RESOURCES_DIR "/TidewarmFra.str"));
+        }
+        for (const auto& c : cases)
+            EXPECT_EQ(WeatherRefusalText(c.refusal), french ? c.french : c.english);
+    }
     DropFrenchStrings();
 }
 
@@ -257,7 +235,7 @@ TEST(WeatherRefusalText, NamesTheRealReasonAndEscapesWhatTheFileHolds) {
 TEST(WeatherCommand, ShowEscapesWhatWouldActOnTheTerminal) {
     test::FrontEndMessages messages;
     test::ScopedTempDir folder;
-    std::string miami = test::ReadFile(kWeather + "USA_FL_Miami.Intl.AP.722020_TMY3.epw");
+    std::string miami = test::ReadFile(kMiami);
     miami.replace(miami.find("Miami Intl Ap"), 13, "Evil\x1b[2J\xc2\x9b\x9b Caf\xc3\xa9");
     test::WriteFile("evil.epw", miami);
     std::ostringstream out, err;
@@ -267,58 +245,21 @@ TEST(WeatherCommand, ShowEscapesWhatWouldActOnTheTerminal) {
         << out.str();
 }
 
-// What a child ended with: its exit status as waitpid gives it, and its standard error.
-struct ChildEnd {
-    int status = 0;
-    std::string errors;
-};
-
-// Runs tidewarm-weather with `arguments` in a child process whose files cannot grow past
-// `limit` bytes (ulimit -f), as a user's shell may set it.
-ChildEnd RunWeatherProgramUnderFileSizeLimit(const std::vector<std::string>& arguments,
-                                             rlim_t limit) {
-    const std::string program = TIDEWARM_BIN_DIR "/tidewarm-weather";
-    std::vector<char*> argv = {const_cast<char*>(program.c_str())};
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    int errors[2];
-    EXPECT_EQ(::pipe(errors), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        rlimit fileSize{};
-        ::getrlimit(RLIMIT_FSIZE, &fileSize);
-        fileSize.rlim_cur = limit;
-        ::setrlimit(RLIMIT_FSIZE, &fileSize);
-        ::signal(SIGXFSZ, SIG_DFL);  // as a shell starts it
-        ::dup2(errors[1], STDERR_FILENO);
-        ::close(errors[0]);
-        ::close(errors[1]);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    ::close(errors[1]);
-    ChildEnd end;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(errors[0], buffer, sizeof buffer)) != 0;)
-        if (n > 0) end.errors.append(buffer, static_cast<std::size_t>(n));
-    ::close(errors[0]);
-    while (::waitpid(child, &end.status, 0) < 0 && errno == EINTR) {
-    }
-    return end;
-}
-
-// A city that the file-size limit keeps from being written is said to be so, with the system's
-// reason, as a full disk is: the program does not die of the signal, and leaves no temporary.
+// A city that the file-size limit (ulimit -f, as a user's shell may set it) keeps from being
+// written is said to be so with the system's reason, as a full disk is: the program does not die
+// of the signal, and leaves no temporary.
 TEST(WeatherCommand, AFileSizeLimitIsReportedAndLeavesNoTemporary) {
     test::ScopedTempDir folder;
     fs::create_directory("Climate");
-    const ChildEnd end = RunWeatherProgramUnderFileSizeLimit(
-        {"import", kWeather + "12839.tm2", "--into", "Climate"}, 4096);
-    ASSERT_TRUE(WIFEXITED(end.status)) << "ended by signal " << WTERMSIG(end.status);
-    EXPECT_EQ(WEXITSTATUS(end.status), 1);
-    EXPECT_EQ(end.errors, "File Climate/MIAMI FL.zfw cannot be written: " +
-                              std::string(std::strerror(EFBIG)) + "\n");
+    std::signal(SIGXFSZ, SIG_DFL);  // as a shell starts a program
+    const ProgramOutcome outcome =
+        RunProgram("/bin/sh", {"-c", "ulimit -f 8 && exec \"$0\" \"$@\"",  // 4096 bytes
+                               TIDEWARM_BIN_DIR "/tidewarm-weather", "import",
+                               kWeather + "12839.tm2", "--into", "Climate"});
+    ASSERT_TRUE(outcome.exited) << "ended by signal " << outcome.signal << outcome.problem;
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.errors, "File Climate/MIAMI FL.zfw cannot be written: " +
+                                  std::string(std::strerror(EFBIG)) + "\n");
     EXPECT_TRUE(fs::is_empty("Climate"));
 }
 

@@ -79,7 +79,8 @@ void FeedUntilReturned(std::future<void>& call, std::initializer_list<fs::path> 
 }  // namespace
 
 bool ReturnsAtOnceBesideAFifo(const fs::path& path, const std::function<void()>& call) {
-    if (::mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
+    if (!fs::is_fifo(path) && ::mkfifo(path.c_str(), 0600) != 0)
+        throw std::runtime_error("mkfifo failed");
     std::future<void> done = std::async(std::launch::async, call);
     const bool atOnce = done.wait_for(std::chrono::seconds(1)) == std::future_status::ready;
     FeedUntilReturned(done, {path});
