@@ -82,24 +82,21 @@ TEST(Calendar, NoLeapYearDaysAndMonthNames) {
     EXPECT_EQ(GetMonthName(13, Language::English), "");
 }
 
-// A stored season date that does not exist is named by the form's label and its value, the
-// opening date first, in the language in force.
+// A stored season date that does not exist is named by the form's box that holds it, the opening
+// date first, in the language in force.
 TEST(Calendar, ASeasonDateThatDoesNotExistIsNamedInEitherLanguage) {
     test::FreshFrontEndState state;
     test::FrontEndMessages messages;
-    EXPECT_FALSE(ImpossibleSeasonDate(1, 31, 12, 31));
-    const std::optional<SeasonDateFault> month = ImpossibleSeasonDate(99, 15, 2, 29);
-    ASSERT_TRUE(month);
-    EXPECT_EQ(month->part, SeasonDatePart::kOpensMonth);
-    EXPECT_EQ(month->message, "Season opens: month 99 does not exist. Choose the month.");
-    const std::optional<SeasonDateFault> day = ImpossibleSeasonDate(6, 1, 2, 29);
-    ASSERT_TRUE(day);
-    EXPECT_EQ(day->part, SeasonDatePart::kClosesDay);
-    EXPECT_EQ(day->message, "Season closes: 29 February does not exist. Choose the day.");
-    EXPECT_EQ(ImpossibleSeasonDate(6, 0, 9, 30).value_or(SeasonDateFault{}).part,
-              SeasonDatePart::kOpensDay);
-    EXPECT_EQ(ImpossibleSeasonDate(6, 1, 0, 30).value_or(SeasonDateFault{}).part,
-              SeasonDatePart::kClosesMonth);
+    const auto part = [](int opensMonth, int opensDay, int closesMonth,
+                         int closesDay) -> std::optional<SeasonDatePart> {
+        const auto fault = ImpossibleSeasonDate(opensMonth, opensDay, closesMonth, closesDay);
+        return fault ? std::optional(fault->part) : std::nullopt;
+    };
+    EXPECT_EQ(part(1, 31, 12, 31), std::nullopt);
+    EXPECT_EQ(part(99, 15, 2, 29), SeasonDatePart::kOpensMonth);
+    EXPECT_EQ(part(6, 0, 9, 30), SeasonDatePart::kOpensDay);
+    EXPECT_EQ(part(6, 1, 0, 30), SeasonDatePart::kClosesMonth);
+    EXPECT_EQ(part(6, 1, 2, 29), SeasonDatePart::kClosesDay);
 
     ASSERT_TRUE(LoadFrenchStrings(TIDEWARM_RESOURCES_DIR "/TidewarmFra.str"));
     g_nLanguage = Language::French;

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "database_lock.h"
 #include "options.h"
 #include "process.h"
 #include "run_fixture.h"
@@ -54,7 +53,6 @@ class DatabaseFilesTest : public test::RunTest {
 
 TEST_F(DatabaseFilesTest, EveryWayToTheDatabaseRefusesAFifoBesideItAtOnce) {
     const std::string database = g_strDatabasePath;
-    GiveEconomics(AddRun());
     const std::string stored = test::ReadFile(database);
     for (const std::string_view suffix : kDatabaseCompanionSuffixes) {
         const std::string fifo = database + std::string(suffix);

@@ -138,21 +138,14 @@ TEST_F(DatabaseTest, AFailedCompactionLeavesTheDatabaseByteIdenticalAndUsable) {
     EXPECT_EQ(ReadFile(g_strDatabasePath), before);
 }
 
-// The permissions of a file.
-mode_t PermissionsOf(const std::string& path) {
-    struct stat file {};
-    EXPECT_EQ(::stat(path.c_str(), &file), 0) << path;
-    return file.st_mode & 07777;
-}
-
 // A backup copy that fails half-way (the disk full) keeps the old backup byte for byte and leaves
 // no temporary; the database keeps its permissions through compaction, and the backup takes them.
 TEST_F(DatabaseTest, ABackupCopyThatFailsKeepsTheOldBackupAndPermissionsAreKept) {
     AddRuns(20, 1000);
     ASSERT_EQ(::chmod(g_strDatabasePath.c_str(), 0600), 0);
     ASSERT_EQ(CompactDatabase(g_strDatabasePath), std::nullopt);
-    EXPECT_EQ(PermissionsOf(g_strDatabasePath), 0600u);
-    EXPECT_EQ(PermissionsOf(g_strDatabasePath + ".bak"), 0600u);
+    EXPECT_EQ(test::PermissionsOf(g_strDatabasePath), 0600u);
+    EXPECT_EQ(test::PermissionsOf(g_strDatabasePath + ".bak"), 0600u);
 
     for (int run = 1; run <= 15; ++run) ASSERT_TRUE(DeleteRun(run));
     const std::string before = ReadFile(g_strDatabasePath);
@@ -185,11 +178,9 @@ TEST_F(DatabaseTest, ABackupCopyThatFailsKeepsTheOldBackupAndPermissionsAreKept)
 // permissions.
 TEST_F(DatabaseTest, ANewDatabaseFollowsTheUmask) {
     const std::string target = (folder.path() / "new.mdb").string();
-    const mode_t previous = ::umask(077);
-    const bool copied = CopyReferenceDatabase(target);
-    ::umask(previous);
-    ASSERT_TRUE(copied);
-    EXPECT_EQ(PermissionsOf(target), 0600u);
+    const test::ScopedUmask umask(077);
+    ASSERT_TRUE(CopyReferenceDatabase(target));
+    EXPECT_EQ(test::PermissionsOf(target), 0600u);
 }
 
 TEST_F(DatabaseTest, DeleteRunRemovesTheRunFromAllFourTablesAndNoOtherRun) {

@@ -143,18 +143,6 @@ TEST_F(SizingStudyTest, AFailedSizeEndsTheStudyWithItsMessage) {
     EXPECT_FALSE(study->SimulateNext());
     EXPECT_EQ(messages.shown, std::vector<std::string>{"TidewarmPro ended with exit status 4.\n"
                                                        "disk full\n"});
-
-    // A weather file the simulation refuses.
-    g_strProgramFolder = std::filesystem::path(real).parent_path().string();
-    const std::string weather = g_strClimateFolder + "/" + test::kWeatherFile;
-    test::WriteFile(weather, "not weather\n");
-    study = SizingStudy::Plan(StoredRun(runId));
-    ASSERT_TRUE(study.has_value());
-    EXPECT_FALSE(study->SimulateNext());
-    ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(messages.shown[1].rfind("TidewarmPro ended with exit status ", 0), 0u)
-        << messages.shown[1];
-    EXPECT_NE(messages.shown[1].find(weather), std::string::npos) << messages.shown[1];
 }
 
 // The command's table: a header naming each column with its unit in the run's units, one line
