@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using test::DatabaseTest;
+using test::PermissionsOf;
 using test::ReadFile;
 
 // Runs 1..runs, each with an Economics row, 13 Results rows and `days` Daily rows.
@@ -144,8 +145,8 @@ TEST_F(DatabaseTest, ABackupCopyThatFailsKeepsTheOldBackupAndPermissionsAreKept)
     AddRuns(20, 1000);
     ASSERT_EQ(::chmod(g_strDatabasePath.c_str(), 0600), 0);
     ASSERT_EQ(CompactDatabase(g_strDatabasePath), std::nullopt);
-    EXPECT_EQ(test::PermissionsOf(g_strDatabasePath), 0600u);
-    EXPECT_EQ(test::PermissionsOf(g_strDatabasePath + ".bak"), 0600u);
+    EXPECT_EQ(PermissionsOf(g_strDatabasePath), 0600u);
+    EXPECT_EQ(PermissionsOf(g_strDatabasePath + ".bak"), 0600u);
 
     for (int run = 1; run <= 15; ++run) ASSERT_TRUE(DeleteRun(run));
     const std::string before = ReadFile(g_strDatabasePath);
@@ -180,7 +181,7 @@ TEST_F(DatabaseTest, ANewDatabaseFollowsTheUmask) {
     const std::string target = (folder.path() / "new.mdb").string();
     const test::ScopedUmask umask(077);
     ASSERT_TRUE(CopyReferenceDatabase(target));
-    EXPECT_EQ(test::PermissionsOf(target), 0600u);
+    EXPECT_EQ(PermissionsOf(target), 0600u);
 }
 
 TEST_F(DatabaseTest, DeleteRunRemovesTheRunFromAllFourTablesAndNoOtherRun) {
