@@ -15,7 +15,7 @@ TEST(NumberText, EveryReaderTakesOneSignAndBlanksAroundTheWholeNumberOnly) {
         EXPECT_FALSE(FiniteNumberFromText(text)) << text;
         EXPECT_FALSE(IntegerFromText(text)) << text;
     }
-    EXPECT_EQ(FiniteNumberFromText(" \t+5.5\r\n"), 5.5);
+    EXPECT_EQ(FiniteNumberFromText("\f\t+5.5\r\n"), 5.5);
     EXPECT_EQ(IntegerFromText(" \t+5\r\n"), 5);
     EXPECT_EQ(IntegerFromText("-2147483648"), INT_MIN);
     EXPECT_FALSE(IntegerFromText("2147483648"));
