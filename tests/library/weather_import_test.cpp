@@ -376,8 +376,9 @@ TEST(WeatherImport, RealTimeZonesAreTakenFarFromTheirMeridians) {
         const char *latitude, *longitude, *zone;  // as the header writes them, east positive
         double shift;                             // hours ahead of the meridian's time
     };
-    for (const Place& p : {Place{"28.6", "77.2", "5.5", 0.5}, Place{"43.8", "87.6", "8", 2},
-                           Place{"25.82", "-80.3", "-1.5", 3.5}, Place{"-13.8", "-171.8", "13", 0}}) {
+    for (const Place& p :
+         {Place{"28.6", "77.2", "5.5", 0.5}, Place{"43.8", "87.6", "8", 2},
+          Place{"25.82", "-80.3", "-1.5", 3.5}, Place{"-13.8", "-171.8", "13", 0}}) {
         SCOPED_TRACE(p.zone);
         const auto header = WithField(WithField(Lines(kWeather / kMiami), 1, 1, 7, p.latitude), 1,
                                       1, 8, p.longitude);
@@ -386,8 +387,8 @@ TEST(WeatherImport, RealTimeZonesAreTakenFarFromTheirMeridians) {
         ASSERT_TRUE(std::holds_alternative<WeatherYearRead>(read));
         const ZefirContents& city = std::get<WeatherYearRead>(read).contents;
         for (std::size_t i = 0; i < 8760; i += 97)
-            EXPECT_NEAR(city.days[i / 24].hours[i % 24].airTemperature, sourceAt(static_cast<double>(i) + p.shift),
-                        1e-9);
+            EXPECT_NEAR(city.days[i / 24].hours[i % 24].airTemperature,
+                        sourceAt(static_cast<double>(i) + p.shift), 1e-9);
     }
 }
 
@@ -467,7 +468,8 @@ TEST(HostileWeatherFiles, AFifoNeverHoldsAReader) {
         static_cast<void>(ReadWeatherYear("Plain.zfw"));
     }));
     WeatherRefusal refusal;
-    EXPECT_TRUE(test::ReturnsAtOnceBesideAFifo("Pipe.epw", [&] { refusal = RefusalOf("Pipe.epw"); }));
+    EXPECT_TRUE(
+        test::ReturnsAtOnceBesideAFifo("Pipe.epw", [&] { refusal = RefusalOf("Pipe.epw"); }));
     EXPECT_EQ(refusal.kind, WeatherRefusalKind::kNotRegularFile);
     EXPECT_EQ(refusal.otherKind, FileKind::kFifo);
 }
@@ -507,8 +509,11 @@ TEST(HostileWeatherFiles, AnImportRemovesTheTemporariesOfKilledImportsOnly) {
     test::ScopedTempDir folder;
     fs::create_directory("cities");
     std::set<std::string> kept = {"Busy.zfw." + std::to_string(::getpid()) + "-7.part",
-                                  "notes.zfw.part", "Town.zfw", "Town.zfw.1-2.bak",
-                                  "Town.epw.1-2.part", "Town.zfw.x1-2.part"};
+                                  "notes.zfw.part",
+                                  "Town.zfw",
+                                  "Town.zfw.1-2.bak",
+                                  "Town.epw.1-2.part",
+                                  "Town.zfw.x1-2.part"};
     for (const std::string& name : kept) test::WriteFile("cities/" + name, "the user's");
     // Process 999999999 cannot run (Linux numbers processes below 2^22); 4000000000 is a single
     // number, as earlier imports wrote.

@@ -27,12 +27,12 @@ TEST(WrapLine, BreaksAfterTheLastSlashOrBlankThatFitsOrAtTheWidth) {
     const std::string french = "Surface de la piscine : 50 m² à 28 °C";
     EXPECT_EQ(WrapLine(french, CharacterCount(french)), Pieces{french});
     EXPECT_EQ(WrapLine(french, CharacterCount(french) - 1).size(), 2u);
-    EXPECT_EQ(WrapLine("Weather File Name: /home/pat/Documents/Tidewarm/Climate/North Carolina/"
-                       "GREENSBORO PIEDMONT TRIAD INT NC.zfw",
-                       40),
-              (Pieces{"Weather File Name: /home/pat/Documents/",
-                      "    Tidewarm/Climate/North Carolina/",
-                      "    GREENSBORO PIEDMONT TRIAD INT NC.zfw"}));
+    EXPECT_EQ(
+        WrapLine("Weather File Name: /home/pat/Documents/Tidewarm/Climate/North Carolina/"
+                 "GREENSBORO PIEDMONT TRIAD INT NC.zfw",
+                 40),
+        (Pieces{"Weather File Name: /home/pat/Documents/", "    Tidewarm/Climate/North Carolina/",
+                "    GREENSBORO PIEDMONT TRIAD INT NC.zfw"}));
     EXPECT_EQ(WrapLine("ABCDEFGHIJKLMNOP", 10), (Pieces{"ABCDEFGHIJ", "    KLMNOP"}));
     EXPECT_EQ(WrapLine("A BCDEFGHIJKLMNOP", 10), (Pieces{"A BCDEFGHI", "    JKLMNO", "    P"}));
 }
@@ -44,7 +44,8 @@ TEST(WrapLine, EveryPieceFitsAtEveryWidthAndNothingIsLost) {
         const std::size_t indent = line.find_first_not_of(' ') + kContinuationIndent;
         for (std::size_t width = 1; width <= CharacterCount(line) + 1; ++width) {
             const Pieces pieces = WrapLine(line, width);
-            for (const std::string& piece : pieces) EXPECT_LE(CharacterCount(piece), width) << piece;
+            for (const std::string& piece : pieces)
+                EXPECT_LE(CharacterCount(piece), width) << piece;
             EXPECT_EQ(Joined(pieces, std::min(indent, width / 2)), line) << width;
         }
     }
