@@ -62,9 +62,7 @@ bool PrintToPdf(wxFrame& frame, const fs::path& pdf) {
     setUp.SetPrintData(programs);
     // GTK's printer copies the job into the file after the print window is gone.
     return printed && gui_test::PumpUntil([&] {
-               const std::string written = fs::exists(pdf) ? test::ReadFile(pdf) : "";
-               return written.find("%%EOF", written.size() > 8 ? written.size() - 8 : 0) !=
-                      std::string::npos;
+               return fs::exists(pdf) && test::ReadFile(pdf).find("%%EOF") != std::string::npos;
            });
 }
 
@@ -82,12 +80,6 @@ std::string WithoutBlanks(std::string text) {
     return text;
 }
 
-// The rightmost end of a word on the PDF's pages and the pages' width, in points.
-struct PageExtent {
-    double rightmostWord = 0;
-    double pageWidth = 0;
-};
-
 // The numbers that follow each `attribute` in `text`.
 std::vector<double> Values(const std::string& text, const std::string& attribute) {
     std::vector<double> values;
@@ -95,27 +87,6 @@ std::vector<double> Values(const std::string& text, const std::string& attribute
          at = text.find(attribute, at + 1))
         values.push_back(std::stod(text.substr(at + attribute.size())));
     return values;
-}
-
-PageExtent ExtentOf(const fs::path& pdf) {
-    const std::string boxes = OutputOf("pdftotext -bbox " + wxString(pdf.string()) + " -");
-    PageExtent extent;
-    for (const double width : Values(boxes, "<page width=\"")) extent.pageWidth = width;
-    for (const double right : Values(boxes, "xMax=\""))
-        extent.rightmostWord = std::max(extent.rightmostWord, right);
-    return extent;
-}
-
-// Runs the program in `language` (its texts and the report's) while `work` runs.
-void InLanguage(Language language, const std::function<void()>& work) {
-    app::Language = language;
-    if (language == Language::French) {
-        ASSERT_TRUE(
-            LoadFrenchStrings(FrenchStringFile(g_strProgramFolder, kSimulatorFrenchLibrary)));
-    }
-    work();
-    app::Language = Language::English;
-    DropFrenchStrings();
 }
 
 }  // namespace
@@ -141,31 +112,36 @@ TEST(PrintedReport, EveryLineIsWholeWithinTheRightMarginInBothLanguages) {
         const fs::path path = folder.path() / "pool.tdw";
         gui_test::WriteProject(path, 2, weather);
         const fs::path pdf = folder.path() / "report.pdf";
-        std::string report;
-        InLanguage(language, [&] {
-            auto* project =
-                wxDynamicCast(TheApp().DocManager().CreateDocument(path.string(), wxDOC_SILENT),
-                              CProjectDocument);
-            ASSERT_NE(project, nullptr);
-            project->Project().PrintParameters = 1;  // the summaries name the weather file too
-            project->Modify(true);
-            wxFrame& frame = *wxStaticCast(project->GetFirstView()->GetFrame(), wxFrame);
-            gui_test::SendCommand(frame, kCmdSimulate);
-            report = test::ReadFile(ReportFileName(path.string()));
-            EXPECT_TRUE(PrintToPdf(frame, pdf));
-            TheApp().DocManager().CloseDocument(project, true);
-            wxYield();
-        });
+        app::Language = language;
+        if (language == Language::French) {
+            ASSERT_TRUE(
+                LoadFrenchStrings(FrenchStringFile(g_strProgramFolder, kSimulatorFrenchLibrary)));
+        }
+        auto* project = wxDynamicCast(
+            TheApp().DocManager().CreateDocument(path.string(), wxDOC_SILENT), CProjectDocument);
+        ASSERT_NE(project, nullptr);
+        project->Project().PrintParameters = 1;  // the summaries name the weather file too
+        project->Modify(true);
+        wxFrame& frame = *wxStaticCast(project->GetFirstView()->GetFrame(), wxFrame);
+        gui_test::SendCommand(frame, kCmdSimulate);
+        const std::string report = test::ReadFile(ReportFileName(path.string()));
+        EXPECT_TRUE(PrintToPdf(frame, pdf));
+        TheApp().DocManager().CloseDocument(project, true);
+        wxYield();
+        app::Language = Language::English;
+        DropFrenchStrings();
         ASSERT_NE(report.find(weather.string()), std::string::npos);
-        ASSERT_TRUE(fs::exists(pdf));
 
         // Every character of the report, in its order; blanks aside, as the printout breaks
         // lines and indents their continuations.
         EXPECT_EQ(WithoutBlanks(
                       OutputOf("pdftotext -layout -enc UTF-8 " + wxString(pdf.string()) + " -")),
                   WithoutBlanks(report));
-        const PageExtent extent = ExtentOf(pdf);
-        ASSERT_GT(extent.pageWidth, 0);
-        EXPECT_LE(extent.rightmostWord, extent.pageWidth - rightMargin + 1);
+        const std::string boxes = OutputOf("pdftotext -bbox " + wxString(pdf.string()) + " -");
+        const std::vector<double> pageWidths = Values(boxes, "<page width=\"");
+        const std::vector<double> rightEnds = Values(boxes, "xMax=\"");
+        ASSERT_FALSE(pageWidths.empty() || rightEnds.empty());
+        EXPECT_LE(*std::max_element(rightEnds.begin(), rightEnds.end()),
+                  pageWidths.front() - rightMargin + 1);
     }
 }

@@ -11,7 +11,6 @@
 #include <wx/html/helpfrm.h>
 #include <wx/uiaction.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -92,6 +91,22 @@ CProjectDocument* OpenProjectWithReport(const fs::path& path, int reportLines) {
     gui_test::WriteProject(path);
     WriteReport(path, reportLines);
     return OpenProject(path);
+}
+
+// What the screen shows in `area`, as rows of RGB, read from the display itself: nothing of the
+// program runs meanwhile, so it shows what the program drew up to now.
+std::vector<guchar> ScreenPixels(const wxRect& area) {
+    GdkPixbuf* shown = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), area.x, area.y,
+                                                  area.width, area.height);
+    std::vector<guchar> rgb;
+    for (int y = 0; y < area.height; ++y) {
+        const guchar* row = gdk_pixbuf_get_pixels(shown) + y * gdk_pixbuf_get_rowstride(shown);
+        for (int x = 0; x < area.width; ++x)
+            rgb.insert(rgb.end(), row + x * gdk_pixbuf_get_n_channels(shown),
+                       row + x * gdk_pixbuf_get_n_channels(shown) + 3);
+    }
+    g_object_unref(shown);
+    return rgb;
 }
 
 }  // namespace
@@ -446,33 +461,6 @@ TEST(MainFrame, FitsTheWorkAreaOfItsScreen) {
     EXPECT_TRUE(area.Contains(frame.GetStatusBar()->GetScreenRect()));
 }
 
-namespace {
-
-// What the screen shows in `area`, read from the display itself: nothing of the program runs
-// meanwhile, so it shows what the program drew up to now.
-wxImage ScreenPixels(const wxRect& area) {
-    GdkPixbuf* shown = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), area.x, area.y,
-                                                  area.width, area.height);
-    wxImage image(area.width, area.height);
-    const int stride = gdk_pixbuf_get_rowstride(shown);
-    const int channels = gdk_pixbuf_get_n_channels(shown);
-    const guchar* pixels = gdk_pixbuf_get_pixels(shown);
-    for (int y = 0; y < area.height; ++y)
-        for (int x = 0; x < area.width; ++x) {
-            const guchar* pixel = pixels + y * stride + x * channels;
-            image.SetRGB(x, y, pixel[0], pixel[1], pixel[2]);
-        }
-    g_object_unref(shown);
-    return image;
-}
-
-bool SamePixels(const wxImage& a, const wxImage& b) {
-    return a.GetSize() == b.GetSize() &&
-           std::equal(a.GetData(), a.GetData() + 3 * a.GetWidth() * a.GetHeight(), b.GetData());
-}
-
-}  // namespace
-
 // An input dialog's OK that changes the project shows the report in italics at once: the screen
 // shows it so before the program handles any other event. The report stays where it was, its
 // first lines in view.
@@ -495,7 +483,7 @@ TEST(OpenedProject, AChangingOkShowsTheReportItalicAtOnceWhereItWas) {
     // The first lines, under the dialog while it is open.
     const wxRect firstLines(report.GetScreenRect().GetPosition() + report.FromDIP(wxPoint(2, 2)),
                             report.FromDIP(wxSize(120, 40)));
-    const wxImage upright = ScreenPixels(firstLines);
+    const std::vector<guchar> upright = ScreenPixels(firstLines);
 
     gui_test::ModalWatch watch;
     gui_test::InputScript script;
@@ -508,13 +496,13 @@ TEST(OpenedProject, AChangingOkShowsTheReportItalicAtOnceWhereItWas) {
         .Then([] { return true; },
               [&watch] { gui_test::ClickOn(*watch.Open<CInputWindow>()->FindWindow(wxID_OK)); });
     EXPECT_TRUE(script.RunWith([&] { SendCommand(ProjectFrame(*project), kCmdPoolDesignData); }));
-    const wxImage atOnce = ScreenPixels(firstLines);
+    const std::vector<guchar> atOnce = ScreenPixels(firstLines);
     EXPECT_DOUBLE_EQ(project->Project().pool.GetVolume(), 80);
     EXPECT_TRUE(ShownInItalics(*project));
     PumpUntil([] { return false; }, 500);  // the control laid out in its new font
-    const wxImage italic = ScreenPixels(firstLines);
-    EXPECT_FALSE(SamePixels(italic, upright));
-    EXPECT_TRUE(SamePixels(atOnce, italic)) << "the report was drawn in italics only later";
+    const std::vector<guchar> italic = ScreenPixels(firstLines);
+    EXPECT_TRUE(italic != upright);
+    EXPECT_TRUE(atOnce == italic) << "the report was drawn in italics only later";
     EXPECT_EQ(topLine(), 0);
     EXPECT_EQ(report.GetInsertionPoint(), 0);
     Close(project);

@@ -11,11 +11,10 @@
 // One sign at most, "+" as the C formatted input takes it; blanks around the number only.
 TEST(NumberText, EveryReaderTakesOneSignAndBlanksAroundTheWholeNumberOnly) {
     for (std::string_view text : {"+-5", "-+5", "++5", "+", "- 5", "5 5", "5x", "", " \t"}) {
-        EXPECT_FALSE(NumberFromText(text)) << text;
-        EXPECT_FALSE(FiniteNumberFromText(text)) << text;
-        EXPECT_FALSE(IntegerFromText(text)) << text;
+        EXPECT_FALSE(NumberFromText(text) || FiniteNumberFromText(text) || IntegerFromText(text))
+            << text;
     }
-    EXPECT_EQ(FiniteNumberFromText(" \t+5.5\r\n"), 5.5);
+    EXPECT_EQ(FiniteNumberFromText("\f\t+5.5\r\n"), 5.5);
     EXPECT_EQ(IntegerFromText(" \t+5\r\n"), 5);
     EXPECT_EQ(IntegerFromText("-2147483648"), INT_MIN);
     EXPECT_FALSE(IntegerFromText("2147483648"));

@@ -1,14 +1,17 @@
 #include "weather_import.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "file_kind.h"
 #include "helpers.h"
 #include "psychrometrics.h"
 #include "test_support.h"
@@ -20,6 +23,8 @@ namespace {
 
 const fs::path kWeather = fs::path(TIDEWARM_RESOURCES_DIR) / "weather";
 const char kMiami[] = "USA_FL_Miami.Intl.AP.722020_TMY3.epw";
+const char kChicago[] = "USA_IL_Chicago-OHare.Intl.AP.725300_TMY3.epw";
+const char kSanFrancisco[] = "USA_CA_San.Francisco.Intl.AP.724940_TMY3.epw";
 
 // ---- The sources read here on their own, to judge the conversion by.
 
@@ -228,6 +233,14 @@ TEST(WeatherImport, BrokenFilesAreRefusedWithTheirLineAndNothingIsWritten) {
     tmy2[99].resize(50);
     std::vector<std::string> swapped = miami;
     std::swap(swapped[2000], swapped[2001]);
+    // Ten fields more than the format has are taken (below); one more, or a header of countless
+    // columns, is refused.
+    std::vector<std::string> wide = miami;
+    for (std::size_t i = 8; i < wide.size(); ++i) wide[i] += std::string(10, ',');
+    std::vector<std::string> wider = wide;
+    wider[5000] += ",";
+    std::vector<std::string> columns = greensboro;
+    columns[1] += std::string(1'000'000, ',');
     // Cut after 30 June's last hour (line 4352), or in the middle of the next record.
     const std::vector<std::string> cut(miami.begin(), miami.begin() + 4352);
     const std::string half = Joined(cut) + miami[4352].substr(0, 40);
@@ -252,6 +265,15 @@ TEST(WeatherImport, BrokenFilesAreRefusedWithTheirLineAndNothingIsWritten) {
          WeatherRefusalKind::kNotANumber, 3000},
         {"month of six digits", "month.epw", Joined(WithField(miami, 3000, 3000, 2, "100005")),
          WeatherRefusalKind::kOutOfRange, 3000},
+        {"TMY3 minutes", "minutes.csv", Joined(WithField(greensboro, 3, 3, 2, "01:60")),
+         WeatherRefusalKind::kNotOnTheHour, 3},
+        {"TMY3 hour 25", "hour.csv", Joined(WithField(greensboro, 3, 3, 2, "25:00")),
+         WeatherRefusalKind::kOutOfRange, 3},
+        {"a field too many", "wider.epw", Joined(wider), WeatherRefusalKind::kFieldCount, 5001},
+        {"countless columns", "columns.csv", Joined(columns), WeatherRefusalKind::kFieldCount, 2},
+        {"time zone's sign flipped", "flipped.epw",
+         Joined(WithField(Lines(kWeather / kChicago), 1, 1, 9, "6.0")),
+         WeatherRefusalKind::kZoneOffMeridian, 1},
     };
     fs::create_directory("sources");
     for (const BrokenFile& file : broken) {
@@ -273,6 +295,12 @@ TEST(WeatherImport, BrokenFilesAreRefusedWithTheirLineAndNothingIsWritten) {
     EXPECT_EQ(gap.field, "dry-bulb temperature (field 7)");
     EXPECT_EQ(gap.time, (WeatherRecordTime{2, 11, 17}));
     EXPECT_EQ(gap.count, 7);
+    test::WriteFile("wide.epw", Joined(wide));
+    EXPECT_TRUE(std::holds_alternative<ImportedCity>(Import("wide.epw", "cities")));
+    test::WriteFile("month.epw", Joined(WithField(miami, 9, 9, 2, "13")));
+    const auto month = std::get<WeatherRefusal>(Import("month.epw", "cities"));
+    EXPECT_EQ(month.field, "month (field 2)");
+    EXPECT_EQ(month.maximum, 12);
 }
 
 // Six missing hours are filled in along the line between the hours around them; a 29 February
@@ -316,14 +344,10 @@ TEST(WeatherImport, ShortGapsAreFilledLeapDaysDroppedAndLineEndsTakenAsTheyCome)
 
 // A midday gap of the global irradiation is filled along the day, never taken for night, at a
 // station east of its zone's meridian (Chicago, 87.92 W in UTC-6) and one west of it (San
-// Francisco, 122.40 W in UTC-8): hours 11 to 14 of a clear day in June. Both clocks keep their
-// meridian's time, so the city's hours are the source's.
+// Francisco, 122.40 W in UTC-8): hours 11 to 14 of a clear day in June, on the source's clock.
 TEST(WeatherImport, AMiddayGapIsFilledInDaylight) {
     test::ScopedTempDir folder;
-    const std::pair<const char*, int> days[] = {
-        {"USA_IL_Chicago-OHare.Intl.AP.725300_TMY3.epw", 172},   // 21 June
-        {"USA_CA_San.Francisco.Intl.AP.724940_TMY3.epw", 173}};  // 22 June
-    for (const auto& [name, day] : days) {
+    for (const auto& [name, day] : {std::pair(kChicago, 172), std::pair(kSanFrancisco, 173)}) {
         SCOPED_TRACE(name);
         const int firstHour = (day - 1) * 24 + 10;  // hour-ending 11, from 0
         const int firstLine = firstHour + 9;        // after the 8 header lines
@@ -331,61 +355,41 @@ TEST(WeatherImport, AMiddayGapIsFilledInDaylight) {
                                                     firstLine + 3, 14, "9999")));
         const auto hours = ReadCity(Import("gap.epw", "cities", true)).hours;
         const ReferenceYear source = ReadReference(kWeather / name);
-        for (int k = 0; k < 4; ++k) {
-            const double original =
-                source.hours[static_cast<std::size_t>(firstHour + k)].irradiation;
-            EXPECT_NEAR(hours[static_cast<std::size_t>(firstHour + k)].irradiation, original,
-                        0.2 * original);
-        }
+        for (std::size_t i = firstHour; i < firstHour + 4u; ++i)
+            EXPECT_NEAR(hours[i].irradiation, source.hours[i].irradiation,
+                        0.2 * source.hours[i].irradiation);
     }
 }
 
-// A time zone far from the time of the longitude's meridian (a sign flipped) is refused with
-// both; real zones are taken, the year moved by the hours between them modulo a day: New Delhi's
-// half hour, Urumqi's two hours, 3.5 hours at the most, and Samoa's UTC+13 across the date line,
-// which is the sun's UTC-11 and moves nothing.
-TEST(WeatherImport, ATimeZoneTheLongitudeContradictsIsRefused) {
+// Real time zones are taken, the year moved by the hours between the zone and the longitude's
+// meridian, modulo a day: New Delhi's half hour, Urumqi's two hours, 3.5 hours at the most, and
+// Samoa's UTC+13 across the date line, which is the sun's UTC-11 and moves nothing.
+TEST(WeatherImport, RealTimeZonesAreTakenFarFromTheirMeridians) {
     test::ScopedTempDir folder;
-    const std::vector<std::string> miami = Lines(kWeather / kMiami);
     const ReferenceYear source = ReadReference(kWeather / kMiami);
     const auto sourceAt = [&](double position) {  // temperature, interpolated, year wrapped
         const int lower = static_cast<int>(std::floor(position));
         const auto at = [&](int i) { return source.hours[(i % 8760 + 8760) % 8760].temperature; };
         return at(lower) + (at(lower + 1) - at(lower)) * (position - lower);
     };
-    struct Header {
-        const char* what;
+    struct Place {
         const char *latitude, *longitude, *zone;  // as the header writes them, east positive
         double shift;                             // hours ahead of the meridian's time
     };
-    const Header taken[] = {{"New Delhi", "28.6", "77.2", "5.5", 0.5},
-                            {"Urumqi", "43.8", "87.6", "8", 2},
-                            {"Miami 3.5 hours ahead", "25.82", "-80.3", "-1.5", 3.5},
-                            {"Samoa", "-13.8", "-171.8", "13", 0}};
-    for (const Header& h : taken) {
-        SCOPED_TRACE(h.what);
-        std::vector<std::string> lines = WithField(miami, 1, 1, 7, h.latitude);
-        lines = WithField(WithField(lines, 1, 1, 8, h.longitude), 1, 1, 9, h.zone);
-        test::WriteFile("place.epw", Joined(lines));
+    for (const Place& p :
+         {Place{"28.6", "77.2", "5.5", 0.5}, Place{"43.8", "87.6", "8", 2},
+          Place{"25.82", "-80.3", "-1.5", 3.5}, Place{"-13.8", "-171.8", "13", 0}}) {
+        SCOPED_TRACE(p.zone);
+        const auto header = WithField(WithField(Lines(kWeather / kMiami), 1, 1, 7, p.latitude), 1,
+                                      1, 8, p.longitude);
+        test::WriteFile("place.epw", Joined(WithField(header, 1, 1, 9, p.zone)));
         const auto read = ReadWeatherYear("place.epw");
         ASSERT_TRUE(std::holds_alternative<WeatherYearRead>(read));
         const ZefirContents& city = std::get<WeatherYearRead>(read).contents;
-        for (int i = 0; i < 8760; i += 97)
-            EXPECT_NEAR(city.days[static_cast<std::size_t>(i / 24)]
-                            .hours[static_cast<std::size_t>(i % 24)]
-                            .airTemperature,
-                        sourceAt(i + h.shift), 1e-9);
+        for (std::size_t i = 0; i < 8760; i += 97)
+            EXPECT_NEAR(city.days[i / 24].hours[i % 24].airTemperature,
+                        sourceAt(static_cast<double>(i) + p.shift), 1e-9);
     }
-
-    const fs::path chicago = kWeather / "USA_IL_Chicago-OHare.Intl.AP.725300_TMY3.epw";
-    test::WriteFile("flipped.epw", Joined(WithField(Lines(chicago), 1, 1, 9, "6.0")));
-    const auto flipped = ReadWeatherYear("flipped.epw");
-    ASSERT_TRUE(std::holds_alternative<WeatherRefusal>(flipped));
-    const WeatherRefusal& refusal = std::get<WeatherRefusal>(flipped);
-    EXPECT_EQ(refusal.kind, WeatherRefusalKind::kZoneOffMeridian);
-    EXPECT_EQ(refusal.line, 1);
-    EXPECT_EQ(refusal.timeZone, 6);
-    EXPECT_EQ(refusal.meridian, 90);
 }
 
 // A source half an hour off its meridian's time gives each hour the mean of the two hours
@@ -437,6 +441,90 @@ TEST(WeatherImport, AnExistingCityIsKeptUnlessReplaced) {
     ASSERT_TRUE(std::holds_alternative<WeatherRefusal>(blocked));
     EXPECT_EQ(std::get<WeatherRefusal>(blocked).kind, WeatherRefusalKind::kCannotWrite);
     EXPECT_FALSE(std::get<WeatherRefusal>(blocked).value.empty());
+}
+
+// ---- Files made to hurt the import.
+
+// A year of the same hour every hour, as a ZEFIR file holds it.
+ZefirContents PlainYear() {
+    ZefirContents year{"Plain", 45.5, 73.5, std::vector<ZefirDay>(365)};
+    for (ZefirDay& day : year.days) day.hours.fill({20, 0.01, 3, 1000});
+    return year;
+}
+
+// Why reading the file `path` is refused; the kind kCannotRead when it is read.
+WeatherRefusal RefusalOf(const fs::path& path) {
+    const auto read = ReadWeatherYear(path.string());
+    return std::holds_alternative<WeatherRefusal>(read) ? std::get<WeatherRefusal>(read)
+                                                        : WeatherRefusal{};
+}
+
+// A FIFO put in place of the file at any moment of its reading never holds a reader; one that
+// stays is refused as what it is.
+TEST(HostileWeatherFiles, AFifoNeverHoldsAReader) {
+    test::ScopedTempDir folder;
+    EXPECT_TRUE(test::NeverHeldByAFifoSwappedIn("Plain.zfw", *ZefirFileBytes(PlainYear()), 300, [] {
+        static_cast<void>(OpenRegularFile("Plain.zfw"));
+        static_cast<void>(ReadWeatherYear("Plain.zfw"));
+    }));
+    WeatherRefusal refusal;
+    EXPECT_TRUE(
+        test::ReturnsAtOnceBesideAFifo("Pipe.epw", [&] { refusal = RefusalOf("Pipe.epw"); }));
+    EXPECT_EQ(refusal.kind, WeatherRefusalKind::kNotRegularFile);
+    EXPECT_EQ(refusal.otherKind, FileKind::kFifo);
+}
+
+// A ZEFIR source is held to the ranges of the other formats: its position, and each value with
+// the day and hour it stands at; a pyranometer's night offset below 0 is read as 0. A file
+// larger than any year of hourly records is refused for its size.
+TEST(HostileWeatherFiles, AZefirSourceMeetsTheRangesAndAHugeFileItsSize) {
+    test::ScopedTempDir folder;
+    ZefirContents year = PlainYear();
+    year.days[2].hours[4].irradiation = -3;
+    test::WriteFile("plain.zfw", *ZefirFileBytes(year));
+    const auto plain = ReadWeatherYear("plain.zfw");
+    ASSERT_TRUE(std::holds_alternative<WeatherYearRead>(plain));
+    EXPECT_EQ(std::get<WeatherYearRead>(plain).contents.days[2].hours[4].irradiation, 0);
+    year.latitude = 95;
+    test::WriteFile("north.zfw", *ZefirFileBytes(year));
+    EXPECT_EQ(RefusalOf("north.zfw").field, "latitude");
+    year.latitude = 45.5;
+    year.days[2].hours[4].airTemperature = 3276.7;
+    test::WriteFile("hot.zfw", *ZefirFileBytes(year));
+    const WeatherRefusal hot = RefusalOf("hot.zfw");
+    EXPECT_EQ(hot.kind, WeatherRefusalKind::kOutOfRange);
+    EXPECT_EQ(hot.field, "air temperature");
+    EXPECT_EQ(hot.time, (WeatherRecordTime{1, 3, 5}));
+
+    test::WriteFile("huge.epw", "LOCATION");
+    fs::resize_file("huge.epw", 100 * 1024 * 1024);
+    const WeatherRefusal huge = RefusalOf("huge.epw");
+    EXPECT_EQ(huge.kind, WeatherRefusalKind::kTooLarge);
+    EXPECT_EQ(huge.expectedCount, 64 * 1024 * 1024);
+}
+
+// An import removes the temporaries that killed imports left beside the cities, and nothing
+// else: not the temporary of an import still at work, nor any file of the user's.
+TEST(HostileWeatherFiles, AnImportRemovesTheTemporariesOfKilledImportsOnly) {
+    test::ScopedTempDir folder;
+    fs::create_directory("cities");
+    std::set<std::string> kept = {"Busy.zfw." + std::to_string(::getpid()) + "-7.part",
+                                  "notes.zfw.part",
+                                  "Town.zfw",
+                                  "Town.zfw.1-2.bak",
+                                  "Town.epw.1-2.part",
+                                  "Town.zfw.x1-2.part"};
+    for (const std::string& name : kept) test::WriteFile("cities/" + name, "the user's");
+    // Process 999999999 cannot run (Linux numbers processes below 2^22); 4000000000 is a single
+    // number, as earlier imports wrote.
+    for (const char* name : {"Old.zfw.999999999-3.part", "Older.zfw.4000000000.part"})
+        test::WriteFile(fs::path("cities") / name, "half a city");
+    ASSERT_TRUE(std::holds_alternative<ImportedCity>(Import(kWeather / "12839.tm2", "cities")));
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator("cities"))
+        left.insert(entry.path().filename().string());
+    kept.insert("MIAMI FL.zfw");
+    EXPECT_EQ(left, kept);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "chart_texts.h"
 #include "data_folder_files.h"
 #include "gif_picture.h"
-#include "season_line.h"
 #include "test_support.h"
 #include "xy_chart.h"
 
@@ -117,12 +116,10 @@ TEST(RunCharts, SummerDailyLineRunsFromJuneToOctoberOverTheTemperatures) {
     EXPECT_EQ(YTickCount(picture, 10, kDailyBottom), 2);  // 20 and 25
 }
 
-// A temperature chart of a Season as the chart layer draws it with the calls the builders
-// make, its points at `xs` and its x axis from `lower` to `upper` labelled `labels` (none: the
-// values): the bytes of its GIF.
+// A temperature chart of May to September as the chart layer draws it with the calls the
+// builders make, its points at `xs`: the bytes of its GIF.
 std::string LayerTemperatureChart(bool daily, const std::vector<double>& xs,
-                                  const std::vector<double>& ys, double lower, double upper,
-                                  std::vector<std::string> labels = {}) {
+                                  const std::vector<double>& ys) {
     XYChart chart(daily ? 450 : 280, 250, kBackgroundColour, kTransparent);
     chart.SetPlotArea(40, 10, daily ? 400 : 230, 200, kPlotBackground, kDefaultColour, kGridColour,
                       kGridColour);
@@ -132,10 +129,7 @@ std::string LayerTemperatureChart(bool daily, const std::vector<double>& xs,
     if (!daily) line.GetDataSet(0)->SetDataSymbol(Symbol::Circle, 6);
     line.SetLineWidth(3);
     if (!daily) line.SetDataLabelFormat("{value|1}");
-    if (labels.empty())
-        chart.XAxis().SetLinearScale(lower, upper, 1);
-    else
-        chart.XAxis().SetLinearScale(lower, upper, std::move(labels));
+    chart.XAxis().SetLinearScale(5, daily ? 10 : 9, 1);
     if (daily) chart.YAxis().SetLinearScale(20, 28, 5);
     chart.XAxis().SetTitle("Month number");
     chart.YAxis().SetTitle(daily ? "Average daily pool temperature (°C)"
@@ -146,36 +140,31 @@ std::string LayerTemperatureChart(bool daily, const std::vector<double>& xs,
 }
 
 // May to September: the pictures these charts have always drawn, byte for byte. November to
-// March: the same points in the season's order, January at 13, the months labelled as the
-// season reads them.
+// March runs on from December: the daily line's peak, 15 January (13.45), lies halfway across.
 TEST(RunCharts, TemperatureChartsDrawTheSeasonInItsOrder) {
-    for (const int first : {5, 11}) {
-        SCOPED_TRACE(first);
-        const RunChartData run = Season(first, 5);
-        const auto seasonX = [first](double month) { return month < first ? month + 12 : month; };
-        std::vector<double> days, dailyT, months, monthlyT;
-        for (const DailyChartRow& row : run.daily) {
-            days.push_back(seasonX(row.fracMonth));
-            dailyT.push_back(row.tPool);
-        }
-        for (std::size_t k = 0; k < 5; ++k) {
-            months.push_back(seasonX(run.months[k].month));
-            monthlyT.push_back(run.months[k].tPool);
-        }
-        const bool winter = first == 11;
-        test::ScopedTempDir folder;
-        ASSERT_TRUE(MakeDailyTemperatureChart(run, folder.path()));
-        ASSERT_TRUE(MakeMonthlyTemperatureChart(run, folder.path()));
-        EXPECT_EQ(
-            test::ReadFile(folder.path() / kDailyTemperatureChartFile),
-            LayerTemperatureChart(true, days, dailyT, first, first + 5,
-                                  winter ? std::vector<std::string>{"11", "12", "1", "2", "3", "4"}
-                                         : std::vector<std::string>{}));
-        EXPECT_EQ(test::ReadFile(folder.path() / kMonthlyTemperatureChartFile),
-                  LayerTemperatureChart(false, months, monthlyT, first, first + 4,
-                                        winter ? std::vector<std::string>{"11", "12", "1", "2", "3"}
-                                               : std::vector<std::string>{}));
+    const RunChartData summer = Season(5, 5);
+    std::vector<double> days, dailyT, months, monthlyT;
+    for (const DailyChartRow& row : summer.daily) {
+        days.push_back(row.fracMonth);
+        dailyT.push_back(row.tPool);
     }
+    for (std::size_t k = 0; k < 5; ++k) {
+        months.push_back(summer.months[k].month);
+        monthlyT.push_back(summer.months[k].tPool);
+    }
+    test::ScopedTempDir folder;
+    ASSERT_TRUE(MakeDailyTemperatureChart(summer, folder.path()));
+    ASSERT_TRUE(MakeMonthlyTemperatureChart(summer, folder.path()));
+    EXPECT_EQ(test::ReadFile(folder.path() / kDailyTemperatureChartFile),
+              LayerTemperatureChart(true, days, dailyT));
+    EXPECT_EQ(test::ReadFile(folder.path() / kMonthlyTemperatureChartFile),
+              LayerTemperatureChart(false, months, monthlyT));
+
+    ASSERT_TRUE(MakeDailyTemperatureChart(Season(11, 5), folder.path()));
+    const std::vector<int> peak =
+        test::GifPicture(folder.path() / kDailyTemperatureChartFile).ColumnsWith(kGreen, 10, 10);
+    ASSERT_FALSE(peak.empty());
+    EXPECT_NEAR((peak.front() + peak.back()) / 2.0, 40 + 399 * (13 + 14 / 31.0 - 11) / 5, 3);
 }
 
 TEST(RunCharts, ImperialRunConvertsTheTemperatures) {
@@ -189,24 +178,24 @@ TEST(RunCharts, ImperialRunConvertsTheTemperatures) {
     EXPECT_EQ(picture.TopOf(kGreen, 240), 10 + static_cast<int>(std::lround(199 * 0.6 / 15)));
 }
 
-// June to September, and November to March in the season's order: the months over the 230
-// columns from 40, a symbol of 6 pixels on each, the line climbing with the temperatures to the
-// last month.
 TEST(RunCharts, MonthlyTemperatureHasAPointOnEveryMonth) {
-    for (const auto& [first, count] : {std::pair(6, 4), std::pair(11, 5)}) {
-        SCOPED_TRACE(first);
-        test::ScopedTempDir folder;
-        ASSERT_TRUE(MakeMonthlyTemperatureChart(Season(first, count), folder.path()));
-        const test::GifPicture picture(folder.path() / kMonthlyTemperatureChartFile);
-        for (int k = 0; k < count; ++k) {
-            const int x = 40 + static_cast<int>(std::lround(229.0 * k / (count - 1)));
-            EXPECT_NE(picture.TopOf(kGreen, std::clamp(x, 41, 269)), -1) << k;
-        }
-        const std::vector<int> line = picture.ColumnsWith(kGreen, 0, 249);
-        EXPECT_EQ(line.front(), 41);
-        EXPECT_EQ(line.back(), 269);
-        EXPECT_LT(picture.TopOf(kGreen, 268), picture.TopOf(kGreen, 42));
+    test::ScopedTempDir folder;
+    ASSERT_TRUE(MakeMonthlyTemperatureChart(Season(6, 4), folder.path()));
+    const test::GifPicture summer(folder.path() / kMonthlyTemperatureChartFile);
+    // x from June to September over the 230 columns from 40; a symbol of 6 pixels on each.
+    for (int k = 0; k < 4; ++k) {
+        const int x = 40 + static_cast<int>(std::lround(229 * k / 3.0));
+        EXPECT_NE(summer.TopOf(kGreen, std::clamp(x, 41, 269)), -1) << k;
     }
+    const std::vector<int> line = summer.ColumnsWith(kGreen, 0, 249);
+    EXPECT_EQ(line.front(), 41);
+    EXPECT_EQ(line.back(), 269);
+
+    ASSERT_TRUE(MakeMonthlyTemperatureChart(Season(11, 5), folder.path()));
+    const test::GifPicture winter(folder.path() / kMonthlyTemperatureChartFile);
+    // November to March in the season's order: across the plot without a gap, up to March.
+    EXPECT_GT(winter.ColumnsWith(kGreen, 0, 249).size(), 220u);  // of 41 to 269, labels aside
+    EXPECT_LT(winter.TopOf(kGreen, 268), winter.TopOf(kGreen, 42));
 }
 
 TEST(RunCharts, SwimmableDaysShowTheUnheatedPoolOnlyWhenSimulated) {

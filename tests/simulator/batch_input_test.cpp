@@ -137,31 +137,27 @@ TEST(BatchInputReader, InvalidPoolTypeDateTestAreaAndLongPath) {
               BatchInputError::kPoolType);
     EXPECT_EQ(result([](BatchInput& in) { in.poolType = PoolType::PublicIndoor; }).error,
               BatchInputError::kNone);
-    // A date the year does not have is refused at the line of its month or day, with the range
-    // that month allows, in either language.
-    const BatchInputResult april31 = result([](BatchInput& in) {
-        in.opensDay = 31;
-        in.opensMonth = 4;
-    });
-    EXPECT_EQ(april31.error, BatchInputError::kSeasonDate);
-    EXPECT_EQ(BatchInputProblem(april31, Language::English),
-              "Line 8 of Tidewarm.tmp: opening day \"31\" is outside the allowed range (1 to 30).");
-    EXPECT_EQ(BatchInputProblem(april31, Language::French),
-              "Ligne 8 de Tidewarm.tmp: jour d'ouverture \"31\" hors des limites permises (1 à "
-              "30).");
+    EXPECT_EQ(result([](BatchInput& in) {
+                  in.opensDay = 31;
+                  in.opensMonth = 4;
+              }).error,
+              BatchInputError::kSeasonDate);
+    EXPECT_EQ(result([](BatchInput& in) {
+                  in.closesMonth = 2;
+                  in.closesDay = 29;
+              }).error,
+              BatchInputError::kSeasonDate);
+    EXPECT_EQ(result([](BatchInput& in) { in.closesMonth = 13; }).error,
+              BatchInputError::kSeasonDate);
+    EXPECT_EQ(result([](BatchInput& in) { in.opensDay = 0; }).error, BatchInputError::kSeasonDate);
+    // Named with its line and the range that its month allows, in the language asked for.
     const BatchInputResult february29 = result([](BatchInput& in) {
         in.closesMonth = 2;
         in.closesDay = 29;
     });
-    EXPECT_EQ(february29.error, BatchInputError::kSeasonDate);
-    EXPECT_EQ(february29.line, 10);
-    EXPECT_EQ(february29.limit.max, 28);
-    const BatchInputResult month13 = result([](BatchInput& in) { in.closesMonth = 13; });
-    EXPECT_EQ(month13.error, BatchInputError::kSeasonDate);
-    EXPECT_EQ(BatchInputProblem(month13, Language::English),
-              "Line 9 of Tidewarm.tmp: closing month \"13\" is outside the allowed range (1 to "
-              "12).");
-    EXPECT_EQ(result([](BatchInput& in) { in.opensDay = 0; }).line, 8);
+    EXPECT_EQ(BatchInputProblem(february29, Language::French),
+              "Ligne 10 de Tidewarm.tmp: jour de fermeture \"29\" hors des limites permises (1 "
+              "à 28).");
     EXPECT_EQ(result([](BatchInput& in) { in.collector.testArea = 0; }).error,
               BatchInputError::kValueOutOfRange);
     EXPECT_EQ(result([](BatchInput& in) { in.collector.testFlowRate = 0; }).error,

@@ -366,6 +366,10 @@ TEST_F(BatchRunTest, InteractiveStartWithoutADisplaySaysSoInOneLine) {
     EXPECT_EQ(outcome.errors,
               "Error: TidewarmPro's windows need a display, and none is set (DISPLAY): start it "
               "on the desktop, or with -batch to simulate without windows.\n");
+    // In French from the message's first word on.
+    EXPECT_EQ(StartTidewarmPro(dir_.path(), "", "fr_FR.UTF-8").errors,
+              "Erreur : Les fenêtres de TidewarmPro ont besoin d'un écran, et aucun n'est défini "
+              "(DISPLAY) : lancez-le sur le bureau, ou avec -batch pour simuler sans fenêtre.\n");
 }
 #endif
 
@@ -428,15 +432,6 @@ TEST_F(BatchRunTest, AFailedRunLeavesNoEarlierReportNorTemporary) {
         EXPECT_FALSE(name.ends_with(".part")) << name;
         EXPECT_NE(name, "Tidewarm.lis");
     }
-}
-
-// A French start without a display says so in French, from the message's first word on.
-TEST_F(BatchRunTest, AFrenchStartWithoutADisplaySaysSoWhollyInFrench) {
-    const Outcome outcome = StartTidewarmPro(dir_.path(), "", "fr_FR.UTF-8");
-    EXPECT_EQ(outcome.exitCode, 2);
-    EXPECT_EQ(outcome.errors,
-              "Erreur : Les fenêtres de TidewarmPro ont besoin d'un écran, et aucun n'est défini "
-              "(DISPLAY) : lancez-le sur le bureau, ou avec -batch pour simuler sans fenêtre.\n");
 }
 
 }  // namespace

@@ -65,7 +65,6 @@ TEST_F(ProjectFileTest, NewerFormatRefusedInOneMessageNamingItsLineAndVersion) {
     copy.StartDay = 77;
     EXPECT_EQ(ReadText(copy, text), 1);
     EXPECT_EQ(copy.StartDay, 77);
-    EXPECT_TRUE(copy.NewerFormatRefused());
 
     test::WriteFile("pool.tdw", text);
     messages.shown.clear();

@@ -20,44 +20,35 @@ std::string Joined(const Pieces& pieces, std::size_t continuationIndent) {
     return line;
 }
 
-TEST(WrapLine, ALineThatFitsIsOnePieceUpToTheWidthInCharacters) {
-    EXPECT_EQ(WrapLine("Pool Area  : 50 m2", 18), Pieces{"Pool Area  : 50 m2"});
+// A line breaks after the last slash or blank that fits, or at the width when that would leave
+// less than half a piece ("A " alone); accents count as one character whatever their bytes.
+TEST(WrapLine, BreaksAfterTheLastSlashOrBlankThatFitsOrAtTheWidth) {
     EXPECT_EQ(WrapLine("", 10), Pieces{""});
-    // Accents are one character each, whatever bytes they take.
     const std::string french = "Surface de la piscine : 50 m² à 28 °C";
     EXPECT_EQ(WrapLine(french, CharacterCount(french)), Pieces{french});
     EXPECT_EQ(WrapLine(french, CharacterCount(french) - 1).size(), 2u);
-}
-
-TEST(WrapLine, ALongPathBreaksAfterTheLastSlashOrBlankThatFitsAndContinuesIndented) {
-    const std::string line =
-        "Weather File Name: /home/pat/Documents/Tidewarm/Climate/North Carolina/GREENSBORO "
-        "PIEDMONT TRIAD INT NC.zfw";
-    const Pieces pieces = WrapLine(line, 40);
-    EXPECT_EQ(pieces, (Pieces{"Weather File Name: /home/pat/Documents/",
-                              "    Tidewarm/Climate/North Carolina/",
-                              "    GREENSBORO PIEDMONT TRIAD INT NC.zfw"}));
-    EXPECT_EQ(Joined(pieces, kContinuationIndent), line);
-}
-
-TEST(WrapLine, ContinuationKeepsTheLinesIndentationAndEveryPieceFitsAtEveryWidth) {
-    const std::string line = "  Primary energy: $ 1234.56 and a remark that goes on for a while";
-    const Pieces pieces = WrapLine(line, 30);
-    ASSERT_GT(pieces.size(), 1u);
-    EXPECT_EQ(Joined(pieces, 2 + kContinuationIndent), line);
-
-    const std::string french = "- Fichier météo : /données/Météo/Île-de-France/Orly Aéroport.zfw";
-    for (std::size_t width = 1; width <= CharacterCount(french) + 1; ++width) {
-        const Pieces wrapped = WrapLine(french, width);
-        for (const std::string& piece : wrapped) EXPECT_LE(CharacterCount(piece), width) << piece;
-        EXPECT_EQ(Joined(wrapped, std::min(kContinuationIndent, width / 2)), french) << width;
-    }
-}
-
-TEST(WrapLine, WithoutABreakThatFillsHalfThePieceTheLineIsCutAtTheWidth) {
+    EXPECT_EQ(
+        WrapLine("Weather File Name: /home/pat/Documents/Tidewarm/Climate/North Carolina/"
+                 "GREENSBORO PIEDMONT TRIAD INT NC.zfw",
+                 40),
+        (Pieces{"Weather File Name: /home/pat/Documents/", "    Tidewarm/Climate/North Carolina/",
+                "    GREENSBORO PIEDMONT TRIAD INT NC.zfw"}));
     EXPECT_EQ(WrapLine("ABCDEFGHIJKLMNOP", 10), (Pieces{"ABCDEFGHIJ", "    KLMNOP"}));
-    // The blank would leave "A " alone on its line.
     EXPECT_EQ(WrapLine("A BCDEFGHIJKLMNOP", 10), (Pieces{"A BCDEFGHI", "    JKLMNO", "    P"}));
+}
+
+// At every width each piece fits, continues the line's own indentation and loses nothing.
+TEST(WrapLine, EveryPieceFitsAtEveryWidthAndNothingIsLost) {
+    for (const std::string line : {"- Fichier météo : /données/Météo/Île-de-France/Orly.zfw",
+                                   "  Primary energy: $ 1234.56 and a remark that goes on"}) {
+        const std::size_t indent = line.find_first_not_of(' ') + kContinuationIndent;
+        for (std::size_t width = 1; width <= CharacterCount(line) + 1; ++width) {
+            const Pieces pieces = WrapLine(line, width);
+            for (const std::string& piece : pieces)
+                EXPECT_LE(CharacterCount(piece), width) << piece;
+            EXPECT_EQ(Joined(pieces, std::min(indent, width / 2)), line) << width;
+        }
+    }
 }
 
 }  // namespace
