@@ -635,12 +635,16 @@ TEST_F(UnderWindowManager, SizingStudyStoppedFinishedSavedAndUsed) {
                   gui_test::Screenshot("sizing-ip" + LanguageSuffix());
                   gui_test::ClickOn(*sizing()->FindWindow(SizingWindow::ID_SAVE_CSV));
               })
-        .Then([&] { return watch_.Open<wxFileDialog>(800) != nullptr; },
-              [&] {
-                  RealInput("key ctrl+a");
-                  RealInput("type --delay 20 '" + csv + "'");
-                  RealInput("key Return");
-              })
+        .Then(
+            [&] {
+                const wxFileDialog* chooser = watch_.Open<wxFileDialog>(300);
+                return chooser != nullptr && gui_test::TakesTyping(*chooser);
+            },
+            [&] {
+                RealInput("key ctrl+a");
+                RealInput("type --delay 20 '" + csv + "'");
+                RealInput("key Return");
+            })
         .Then(
             [&] { return watch_.Open<wxFileDialog>(0) == nullptr && std::filesystem::exists(csv); },
             [&] {
@@ -749,10 +753,13 @@ TEST_F(UnderWindowManager, SaveAsRefusesTheShownReportAndEnterOnReplacingGoesBac
     wxString proposedFolder, proposedName;
     bool backInChooser = false;
     int choosersOpened = 0;
+    auto chooser = [this](int settled) { return watch_.Open<wxFileDialog>(settled); };
     // A chooser takes typed keys once GTK has given its name box the focus, which on a busy
     // machine follows its showing by a while.
-    auto chooser = [this](int settled) { return watch_.Open<wxFileDialog>(settled); };
-    constexpr int kChooserSettled = 1500;
+    auto chooserTakesName = [&] {
+        const wxFileDialog* open = chooser(300);
+        return open != nullptr && gui_test::TakesTyping(*open);
+    };
     InputScript script;
     script
         .Then([&] { return FormReady(); },
@@ -764,7 +771,7 @@ TEST_F(UnderWindowManager, SaveAsRefusesTheShownReportAndEnterOnReplacingGoesBac
                   RealInput(std::string("key alt+f sleep 0.3 key ") +
                             (g_nLanguage == Language::French ? "s" : "a"));
               })
-        .Then([&] { return chooser(kChooserSettled) != nullptr; },
+        .Then(chooserTakesName,
               [&] {
                   choosersOpened = watch_.Opened<wxFileDialog>();
                   proposedFolder = chooser(0)->GetDirectory();
@@ -781,16 +788,12 @@ TEST_F(UnderWindowManager, SaveAsRefusesTheShownReportAndEnterOnReplacingGoesBac
                   gui_test::Screenshot("save-as-refused" + LanguageSuffix());
                   RealInput("key Return");
               })
-        .Then(
-            [&] {
-                return watch_.Opened<wxFileDialog>() > choosersOpened &&
-                       chooser(kChooserSettled) != nullptr;
-            },
-            [&] {
-                choosersOpened = watch_.Opened<wxFileDialog>();
-                RealInput("key ctrl+a type --delay 20 '" + page.string() + "'");
-                RealInput("sleep 0.5 key Return");
-            })
+        .Then([&] { return watch_.Opened<wxFileDialog>() > choosersOpened && chooserTakesName(); },
+              [&] {
+                  choosersOpened = watch_.Opened<wxFileDialog>();
+                  RealInput("key ctrl+a type --delay 20 '" + page.string() + "'");
+                  RealInput("sleep 0.5 key Return");
+              })
         .Then([&] { return watch_.Open<wxMessageDialog>(500) != nullptr; },
               [&] {
                   question = FromWx(watch_.Open<wxMessageDialog>()->GetMessage());

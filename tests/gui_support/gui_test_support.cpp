@@ -115,6 +115,12 @@ void TypeInto(const wxWindow& edit, const std::string& text) {
     RealInput("key ctrl+a type --delay 20 '" + text + "'");
 }
 
+bool TakesTyping(const wxWindow& window) {
+    GtkWindow* shown = GTK_WINDOW(window.GetHandle());
+    GtkWidget* focus = gtk_window_get_focus(shown);
+    return gtk_window_is_active(shown) && focus != nullptr && GTK_IS_ENTRY(focus);
+}
+
 int ModalWatch::Enter(wxDialog* dialog) {
     open_.push_back({dialog, wxGetLocalTimeMillis()});
     opened_.push_back(typeid(*dialog));

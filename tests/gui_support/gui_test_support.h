@@ -60,6 +60,9 @@ void RealInput(const std::string& xdotoolArguments);
 void ClickOn(const wxWindow& window);
 // A click into `edit`, its text selected and typed over with `text`.
 void TypeInto(const wxWindow& edit, const std::string& text);
+// Whether `window` (a dialog GTK draws itself, such as a file chooser) is the active window and
+// has put its focus into a text box: keys typed now reach that box.
+bool TakesTyping(const wxWindow& window);
 
 // The modal windows open, innermost last; they show as usual.
 class ModalWatch : public wxModalDialogHook {
