@@ -778,8 +778,9 @@ TEST_F(UnderWindowManager, SaveAsRefusesTheShownReportAndEnterOnReplacingGoesBac
                   proposedName = chooser(0)->GetFilename();
                   gui_test::Screenshot("save-as" + LanguageSuffix());
                   shownPage = test::ReadFile(shown);
-                  // Enter on the page the window shows, as a user would type it.
-                  RealInput("key ctrl+a type --delay 20 '" + shown.string() + "'");
+                  // Enter on the page the window shows, put in the name box as a user would
+                  // have typed it (GTK's completion of typed paths depends on what /tmp holds).
+                  chooser(0)->SetPath(ToWx(shown.string()));
                   RealInput("sleep 0.5 key Return");
               })
         .Then([&] { return watch_.Open<wxMessageDialog>(500) != nullptr; },
@@ -791,7 +792,7 @@ TEST_F(UnderWindowManager, SaveAsRefusesTheShownReportAndEnterOnReplacingGoesBac
         .Then([&] { return watch_.Opened<wxFileDialog>() > choosersOpened && chooserTakesName(); },
               [&] {
                   choosersOpened = watch_.Opened<wxFileDialog>();
-                  RealInput("key ctrl+a type --delay 20 '" + page.string() + "'");
+                  chooser(0)->SetPath(ToWx(page.string()));
                   RealInput("sleep 0.5 key Return");
               })
         .Then([&] { return watch_.Open<wxMessageDialog>(500) != nullptr; },
