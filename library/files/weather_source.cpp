@@ -111,7 +111,7 @@ WeatherRefusal FieldCountRefusal(const std::string& file, int line, std::size_t 
 WeatherRefusal OutOfRange(const std::string& file, int line, std::string_view field, double value,
                           std::string_view unit, double minimum, double maximum) {
     std::string text = NumberText(value);
-    if (!unit.empty()) text += " " + std::string(unit);
+    if (!unit.empty()) text.append(" ").append(unit);
     WeatherRefusal refusal = RefuseAt(WeatherRefusalKind::kOutOfRange, file, line, field, text);
     refusal.minimum = minimum;
     refusal.maximum = maximum;
